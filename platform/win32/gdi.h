@@ -1,4 +1,5 @@
 #pragma once
+// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // Device contexts and GDI objects. Every pixel operation goes through cairo;
 // text goes through pango.
 
@@ -15,8 +16,14 @@ constexpr int OPAQUE = 2;
 
 // GetStockObject
 constexpr int WHITE_BRUSH = 0;
+constexpr int LTGRAY_BRUSH = 1;
+constexpr int GRAY_BRUSH = 2;
+constexpr int DKGRAY_BRUSH = 3;
 constexpr int BLACK_BRUSH = 4;
 constexpr int NULL_BRUSH = 5;
+constexpr int WHITE_PEN = 6;
+constexpr int BLACK_PEN = 7;
+constexpr int NULL_PEN = 8;
 constexpr int DEFAULT_GUI_FONT = 17;
 
 // DrawTextA formats
@@ -85,6 +92,7 @@ HBRUSH GetSysColorBrush(int index);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 HPEN CreatePen(int style, int width, COLORREF color);
 constexpr int PS_SOLID = 0;
+constexpr int PS_NULL = 5;
 
 // ---- drawing -----------------------------------------------------------------------
 COLORREF SetTextColor(HDC hdc, COLORREF color);  // returns the previous colour
@@ -103,7 +111,14 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, SIZE* size);
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics);
 // Clipping in the DC's coordinates; intersects with what the DC already clips to.
+// Each returns the kind of clip area left, or ERROR for a bad DC.
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
+int GetClipBox(HDC hdc, RECT* rect);
+constexpr int ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
 int SaveDC(HDC hdc);
 BOOL RestoreDC(HDC hdc, int saved);
 

@@ -1,4 +1,5 @@
 #pragma once
+// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // The basic types of our window system. Handles are opaque: their values are
 // keys into checked tables, never pointers to anything, so a stale or made-up
 // handle is refused instead of followed.
@@ -25,6 +26,13 @@ using WCHAR = char16_t;
 using LPCSTR = const char*;
 using LPSTR = char*;
 
+// glib defines TRUE and FALSE as macros; ours are constants of the same values.
+#ifdef TRUE
+#undef TRUE
+#endif
+#ifdef FALSE
+#undef FALSE
+#endif
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 

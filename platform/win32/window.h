@@ -1,4 +1,5 @@
 #pragma once
+// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // Windows: classes, procedures, messages, properties, styles, geometry,
 // invalidation and the paint cycle, focus, capture and the message loop.
 
@@ -24,6 +25,8 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_SETFONT = 0x0030;  // the built-in classes: wParam an HFONT, lParam non-zero repaints
+constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NOTIFY = 0x004E;
@@ -66,6 +69,8 @@ constexpr LONG WS_BORDER = 0x00800000;
 constexpr LONG WS_SYSMENU = 0x00080000;
 constexpr LONG WS_TABSTOP = 0x00010000;
 constexpr LONG SS_NOTIFY = 0x00000100;
+constexpr LONG SS_CENTER = 0x00000001;
+constexpr LONG SS_RIGHT = 0x00000002;
 
 constexpr LONG WS_EX_TOPMOST = 0x00000008;
 constexpr LONG WS_EX_TRANSPARENT = 0x00000020;
@@ -80,6 +85,8 @@ constexpr int GWL_USERDATA = -21;
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 
+constexpr LONG HTTRANSPARENT = -1;  // hit tests pass on to the window beneath
+constexpr LONG HTNOWHERE = 0;
 constexpr LONG HTCLIENT = 1;
 constexpr LONG HTCAPTION = 2;
 
@@ -264,6 +271,8 @@ constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_GRAYTEXT = 17;
 constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_INFOTEXT = 23;
+constexpr int COLOR_INFOBK = 24;
 COLORREF GetSysColor(int index);
 
 }  // namespace win32

@@ -1,0 +1,106 @@
+// The desk's hot paths, headless: a ban from Enter to the painted overlay, a pick
+// (two pictures), the side swap with both score overlays loaded, and start-up.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/program_run.h"
+#include "forms/all_forms.h"
+#include "platform/runtime/headless_driver.h"
+#include "platform/runtime/services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace drive = runtime::testing;
+
+// A picture with a gradient and soft alpha, as a character portrait would have.
+void writePortrait(const fs::path& path, int side) {
+    fs::create_directories(path.parent_path());
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, side, side);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 0.9, 0.2, 0.1, 0.0);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.5, 0.2, 0.5, 0.9, 1.0);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, 0.1, 0.9, 0.3, 0.6);
+    cairo_set_source(cr, gradient);
+    cairo_arc(cr, side / 2.0, side / 2.0, side * 0.45, 0, 6.2832);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+}
+
+class Program {
+public:
+    Program() : root_(fs::temp_directory_path() / ("bpdesk-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(root_ / "pic");
+        drive::resetForTests();
+        forms::registerAllForms();
+        runtime::setRunDirectoryForTests(root_.string());
+        app::startProgram();
+        drive::pump();
+    }
+    ~Program() {
+        runtime::endRunForTests();
+        fs::remove_all(root_);
+    }
+    fs::path file(const char* folder, const char* entry) const {
+        return root_ / "pic" / folder / (std::string(entry) + ".png");
+    }
+
+private:
+    fs::path root_;
+};
+
+void BM_BanEnterToPaintedOverlay(benchmark::State& state) {
+    Program program;
+    writePortrait(program.file("surban", "zqj作曲家"), int(state.range(0)));
+    drive::typeText({"ControlDesk", "bans11"}, "zqj");
+    for (auto _ : state)
+        drive::pressKey({"ControlDesk", "bans11"}, 13);
+}
+BENCHMARK(BM_BanEnterToPaintedOverlay)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+void BM_PickEnterToPaintedOverlays(benchmark::State& state) {
+    Program program;
+    writePortrait(program.file("surhalf", "kj空军"), int(state.range(0)));
+    writePortrait(program.file("surBig", "kj空军"), int(state.range(0)));
+    drive::typeText({"ControlDesk", "picks22"}, "kj");
+    for (auto _ : state)
+        drive::pressKey({"ControlDesk", "picks22"}, 13);
+}
+BENCHMARK(BM_PickEnterToPaintedOverlays)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+void BM_SideSwapWithScoreOverlays(benchmark::State& state) {
+    Program program;
+    writePortrait(program.file("logo", "home"), 256);
+    drive::answerNextFileDialog(program.file("logo", "home").string());
+    drive::click({"ControlDesk", "换主场队伍LOGO"});
+    drive::typeText({"ControlDesk", "mtn"}, "Home team");
+    drive::pressKey({"ControlDesk", "mtn"}, 13);
+    drive::click({"ControlDesk", "打开比分面板"});
+    for (auto _ : state)
+        drive::click({"ControlDesk", "swap"});
+}
+BENCHMARK(BM_SideSwapWithScoreOverlays)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFourWindowsPainted(benchmark::State& state) {
+    for (auto _ : state) {
+        drive::resetForTests();
+        forms::registerAllForms();
+        app::startProgram();
+        drive::pump();
+        state.PauseTiming();
+        runtime::endRunForTests();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFourWindowsPainted)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The program directory, whole-file reads and number text.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/runtime/runtime_state.h"
+#include "platform/runtime/services.h"
+
+namespace runtime {
+namespace {
+
+// Nothing the program reads comes near this; a bigger file is no picture of ours.
+constexpr std::uint64_t MaxFileSize = 256ull * 1024 * 1024;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string runDirectory() {
+    const auto& override = detail::state().runDirectoryOverride;
+    if (!override.empty()) return override;
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    std::string dir = exe.parent_path().string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+void setRunDirectoryForTests(std::string directory) { detail::state().runDirectoryOverride = std::move(directory); }
+
+PictureBytes readWholeFile(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
+    std::string native(path);
+    for (char& c : native)
+        if (c == '\\') c = '/';
+    FileDescriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) return {};
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (std::uint64_t(info.st_size) > MaxFileSize) return {};
+    PictureBytes bytes(std::size_t(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;  // the file shrank while we read it
+        done += std::size_t(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::string toText(std::int64_t value) { return std::to_string(value); }
+
+}  // namespace runtime

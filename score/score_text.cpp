@@ -1,0 +1,17 @@
+#include "score/score_text.h"
+
+#include "platform/runtime/services.h"
+
+namespace score {
+
+std::string numberText(std::int32_t value) { return runtime::toText(value); }
+
+std::string recordText(std::int32_t wins, std::int32_t draws, std::int32_t losses) {
+    return "W" + numberText(wins) + " L" + numberText(draws) + " D" + numberText(losses);
+}
+
+std::string recordText(Team team) {
+    return recordText(counter(team, Figure::Wins), counter(team, Figure::Draws), counter(team, Figure::Losses));
+}
+
+}  // namespace score
