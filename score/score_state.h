@@ -18,6 +18,7 @@ struct ScoreState {
     std::int32_t awayWins = 0;
     std::int32_t awayDraws = 0;
     std::int32_t awayLosses = 0;
+    friend bool operator==(const ScoreState&, const ScoreState&) = default;
 };
 
 // The program-wide counters; only score keeping changes them.

@@ -31,6 +31,11 @@ win32::LRESULT parentProcedure(win32::HWND hwnd, win32::UINT msg, win32::WPARAM 
         win32::EndPaint(hwnd, &ps);
         return 0;
     }
+    if (msg == win32::WM_NOTIFY || msg == win32::WM_COMMAND ||
+        (msg >= win32::WM_CTLCOLORMSGBOX && msg <= win32::WM_CTLCOLORSTATIC)) {
+        PictureTest::parentReceived.push_back(msg);
+        return ParentAnswer;
+    }
     return win32::DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -58,6 +63,7 @@ void registerClass(const char* name, win32::WNDPROC proc) {
 }  // namespace
 
 int PictureTest::parentPaints = 0;
+std::vector<win32::UINT> PictureTest::parentReceived;
 
 void PictureTest::SetUp() {
     display::headless();
@@ -70,6 +76,7 @@ void PictureTest::SetUp() {
     }();
     (void)started;
     parentPaints = 0;
+    parentReceived.clear();
 }
 
 void PictureTest::TearDown() { win32::bridge::resetWindowSystem(); }

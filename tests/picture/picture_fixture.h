@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/win32/win32.h"
 
@@ -16,6 +17,8 @@ constexpr std::uint32_t LeftColour = 0x0000FF;
 constexpr std::uint32_t RightColour = 0x00FF00;
 // What the helper child windows paint.
 constexpr std::uint32_t ChildColour = 0xFF00FF;
+// What the parent's own procedure answers to notifications, commands and colour messages.
+constexpr win32::LRESULT ParentAnswer = 77;
 
 class PictureTest : public ::testing::Test {
 protected:
@@ -35,6 +38,8 @@ protected:
     static std::uint32_t pixel(win32::HWND topLevel, int x, int y);
 
     static int parentPaints;  // WM_PAINT of any test parent
+    // WM_NOTIFY, WM_COMMAND and WM_CTLCOLOR* that reached a parent's own procedure.
+    static std::vector<win32::UINT> parentReceived;
 };
 
 // Whether two colours differ by at most tolerance in each channel.

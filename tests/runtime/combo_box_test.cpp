@@ -27,15 +27,6 @@ protected:
         runtime::loadWindow("CbForm", runtime::Modal::No);
     }
     std::string text() { return runtime::readProperty(list, runtime::Text); }
-    win32::HWND droppedList() {
-        // The list is the popup window that the backend knows as a popup.
-        auto& backend = display::headless();
-        for (auto id : backend.windowsInCreationOrder()) {
-            auto* w = backend.window(id);
-            if (w && w->spec.popup && w->visible) return win32::HWND(id);
-        }
-        return nullptr;
-    }
     bool listOpen() {
         auto& backend = display::headless();
         for (auto id : backend.windowsInCreationOrder())

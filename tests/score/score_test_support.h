@@ -66,16 +66,17 @@ inline std::string describe(const Displays& d) {
     return out;
 }
 
-inline bool operator==(const score::ScoreState& a, const score::ScoreState& b) {
-    return a.homeSmallScore == b.homeSmallScore && a.awaySmallScore == b.awaySmallScore && a.homeWins == b.homeWins &&
-           a.homeDraws == b.homeDraws && a.homeLosses == b.homeLosses && a.awayWins == b.awayWins &&
-           a.awayDraws == b.awayDraws && a.awayLosses == b.awayLosses;
-}
-inline std::ostream& operator<<(std::ostream& out, const score::ScoreState& s) {
+}  // namespace score_test
+
+namespace score {
+inline std::ostream& operator<<(std::ostream& out, const ScoreState& s) {
     return out << "small " << s.homeSmallScore << ":" << s.awaySmallScore << " home W" << s.homeWins << " D"
                << s.homeDraws << " L" << s.homeLosses << " away W" << s.awayWins << " D" << s.awayDraws << " L"
                << s.awayLosses;
 }
+}  // namespace score
+
+namespace score_test {
 
 // The stored name of the manual window's button with this caption.
 inline std::string manualButtonName(std::string_view caption) {
