@@ -206,6 +206,9 @@ void paintEdit(const Control& c) {
     win32::RestoreDC(dc, saved);
 }
 
+// Shift, Ctrl and Alt alone are no key press of the box.
+bool isModifierKey(unsigned key) { return key == win32::VK_SHIFT || key == win32::VK_CONTROL || key == 0x12; }
+
 std::shared_ptr<LoadedWindow> windowOf(win32::HWND hwnd) { return windowFor(win32::GetAncestorTopLevel(hwnd)); }
 
 }  // namespace
@@ -278,6 +281,7 @@ win32::LRESULT editProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wParam,
             if (auto window = windowOf(hwnd)) moveFocus(*window, c.get(), (lParam & win32::KF_SHIFT_HELD) != 0);
             return 0;
         }
+        if (isModifierKey(key)) return 0;
         raise(c->form, c->desc->onKeyPress, c->desc->name, int(key));
         if (!controlFor(hwnd)) return 0;  // the handler closed the window
         editKey(c, key, lParam);

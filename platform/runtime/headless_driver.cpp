@@ -147,8 +147,26 @@ win32::COLORREF pixel(std::string_view form, int x, int y) {
     pump();
     win32::HWND hwnd = windowHandle(form);
     if (!hwnd) return win32::CLR_INVALID;
+    // Read the surface itself: a DC of the window is clipped to where its children are not.
     win32::HDC dc = win32::GetDC(hwnd);
-    win32::COLORREF color = win32::GetPixel(dc, x, y);
+    win32::COLORREF color = win32::CLR_INVALID;
+    {
+        win32::bridge::DcCairo target(dc);
+        cairo_surface_t* surface = target.cr() ? cairo_get_target(target.cr()) : nullptr;
+        if (surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+            cairo_surface_flush(surface);
+            const int w = cairo_image_surface_get_width(surface);
+            const int h = cairo_image_surface_get_height(surface);
+            const auto format = cairo_image_surface_get_format(surface);
+            const bool rgb = format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+            if (rgb && x >= 0 && y >= 0 && x < w && y < h) {
+                const unsigned char* row =
+                    cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface);
+                std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+                color = win32::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+            }
+        }
+    }
     win32::ReleaseDC(hwnd, dc);
     return color;
 }

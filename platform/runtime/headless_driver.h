@@ -1,6 +1,9 @@
 #pragma once
 // Driving the runtime without a screen, as an operator would: through the headless
 // display backend. For tests and benchmarks.
+// Without a screen no input can arrive while a loop waits, so a modal loadWindow
+// returns once the pending input is handled; the window stays modal (the others
+// take no input) until it closes.
 
 #include <optional>
 #include <string>

@@ -44,7 +44,7 @@ constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 
 struct LOGFONTA {
-    LONG lfHeight = 0;  // negative: character height in pixels; positive: cell height
+    LONG lfHeight = 0;  // character height in pixels, either sign (pango's absolute size); 0: 12
     LONG lfWidth = 0;
     LONG lfEscapement = 0;
     LONG lfOrientation = 0;

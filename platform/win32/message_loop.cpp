@@ -314,6 +314,7 @@ void PostQuitMessage(int exitCode) {
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (!msg) return FALSE;
     for (;;) {
+        backend().dispatchEvents(false);  // input that has arrived goes before any paint
         if (takeMessage(msg, hwnd, filterMin, filterMax, true)) return msg->message == WM_QUIT ? FALSE : TRUE;
         if (takeQuit(msg)) return FALSE;
         if (anyDamage()) {

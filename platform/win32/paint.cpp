@@ -94,7 +94,11 @@ bool treeDamaged(const Window* v) {
 }
 
 void present(Window* top) {
-    if (!top->native || !top->surface || top->presentDamage.empty() || !(top->style & WS_VISIBLE)) return;
+    if (top->presentDamage.empty() || !(top->style & WS_VISIBLE)) return;
+    if (!top->native || !top->surface) {  // nowhere to show it: drop it, or the loop would never rest
+        top->presentDamage.clear();
+        return;
+    }
     cairo_surface_flush(top->surface);
     Region area = std::move(top->presentDamage);
     top->presentDamage = Region();

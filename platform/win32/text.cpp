@@ -13,6 +13,8 @@
 namespace win32 {
 namespace detail {
 
+extern int leakSuppressionsLinked;
+
 std::string familyList(const char* face, std::size_t maxLength) {
     std::string name(face, strnlen(face, maxLength));
     if (!name.empty() && name[0] == '@') name.erase(0, 1);  // vertical variant: drawn upright here
@@ -25,6 +27,7 @@ std::string familyList(const char* face, std::size_t maxLength) {
 }
 
 PangoFontDescription* fontDescription(const LOGFONTA& font) {
+    ++leakSuppressionsLinked;
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, familyList(font.lfFaceName, sizeof font.lfFaceName).c_str());
     // The height is the character height in pixels whatever its sign.

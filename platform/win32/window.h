@@ -232,7 +232,9 @@ BOOL ScreenToClient(HWND hwnd, POINT* point);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-HWND WindowFromPoint(POINT screenPoint);
+HWND WindowFromPoint(POINT screenPoint);  // skips hidden and disabled windows
+// Input goes to the topmost visible, enabled window under the pointer whose
+// WM_NCHITTEST does not answer HTTRANSPARENT ("Static" without SS_NOTIFY, tips).
 
 // ---- invalidation and painting --------------------------------------------------------
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);  // rect nullptr: the whole client area
@@ -253,8 +255,11 @@ BOOL SetForegroundWindow(HWND hwnd);
 BOOL GetCursorPos(POINT* point);
 
 // ---- the message loop ---------------------------------------------------------------
-// GetMessageA waits for a message (input from the display, a posted message, or a
-// paint when nothing else waits) and returns FALSE on WM_QUIT.
+// GetMessageA waits for a message (input from the display or a posted message, in
+// arrival order; when none waits it paints what is damaged and presents it) and
+// returns FALSE on WM_QUIT. On the headless display, which can never deliver
+// anything by itself, an idle GetMessageA returns FALSE with WM_NULL instead of
+// waiting forever. PeekMessageA paints too when nothing else waits.
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 constexpr UINT PM_NOREMOVE = 0;
 constexpr UINT PM_REMOVE = 1;

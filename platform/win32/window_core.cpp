@@ -257,6 +257,7 @@ BOOL DestroyWindow(HWND hwnd) {
             backend().showWindow(w->native, false);
         }
     }
+    if (!(w = find(hwnd))) return TRUE;
     std::vector<HWND> subtree;
     collectSubtree(w, subtree);
     for (HWND h : subtree)

@@ -37,6 +37,7 @@ protected:
     // 0xRRGGBB of the top-level surface at (x, y) in the top-level's client coordinates.
     static std::uint32_t pixel(win32::HWND topLevel, int x, int y);
 
+public:
     static int parentPaints;  // WM_PAINT of any test parent
     // WM_NOTIFY, WM_COMMAND and WM_CTLCOLOR* that reached a parent's own procedure.
     static std::vector<win32::UINT> parentReceived;

@@ -4,6 +4,8 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <utility>
+
 namespace testpics {
 namespace {
 
@@ -38,7 +40,113 @@ Bytes savedAs(int width, int height, std::uint32_t rgb, const char* type) {
     return bytes;
 }
 
+void putBig32(Bytes& out, std::uint32_t v) {
+    for (int shift : {24, 16, 8, 0})
+        out.push_back(std::uint8_t(v >> shift));
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void putChunk(Bytes& out, const char* type, const Bytes& data) {
+    putBig32(out, std::uint32_t(data.size()));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    putBig32(out, crc32(body.data(), body.size()));
+}
+
+// Deflate bits go out least significant first; Huffman codes most significant first.
+class BitWriter {
+public:
+    void bits(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(std::uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    Bytes take() {
+        if (used_)
+            out_.push_back(current_);
+        return std::move(out_);
+    }
+
+private:
+    void bit(std::uint32_t b) {
+        current_ |= std::uint8_t(b << used_);
+        if (++used_ == 8) {
+            out_.push_back(current_);
+            current_ = 0;
+            used_ = 0;
+        }
+    }
+    Bytes out_;
+    std::uint8_t current_ = 0;
+    int used_ = 0;
+};
+
+// A zlib stream of n zero bytes: one literal, then copies of 258 at distance 1.
+Bytes zlibOfZeros(std::uint64_t n) {
+    BitWriter w;
+    w.bits(1, 1);  // final block
+    w.bits(1, 2);  // fixed Huffman codes
+    std::uint64_t left = n;
+    if (left > 0) {
+        w.code(0x30, 8);  // literal 0
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        w.code(0xC5, 8);  // length 258
+        w.code(0, 5);     // distance 1
+    }
+    for (; left > 0; --left)
+        w.code(0x30, 8);
+    w.code(0, 7);  // end of block
+    Bytes out{0x78, 0x01};
+    Bytes deflated = w.take();
+    out.insert(out.end(), deflated.begin(), deflated.end());
+    putBig32(out, (std::uint32_t(n % 65521) << 16) | 1);  // Adler-32 of zeros
+    return out;
+}
+
 }  // namespace
+
+Bytes hugePng(int width, int height) {
+    Bytes out{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes header;
+    putBig32(header, std::uint32_t(width));
+    putBig32(header, std::uint32_t(height));
+    header.insert(header.end(), {1, 0, 0, 0, 0});  // 1 bit grey, no interlace
+    putChunk(out, "IHDR", header);
+    const std::uint64_t rowBytes = 1 + (std::uint64_t(width) + 7) / 8;
+    putChunk(out, "IDAT", zlibOfZeros(rowBytes * std::uint64_t(height)));
+    putChunk(out, "IEND", {});
+    return out;
+}
+
+Bytes noisePng(int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = 0xFF000000 | (seed >> 8);
+        }
+    cairo_surface_mark_dirty(surface);
+    return pngOf(surface);
+}
 
 Bytes solidPng(int width, int height, std::uint32_t argb) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

@@ -16,5 +16,9 @@ Bytes solidJpeg(int width, int height, std::uint32_t rgb);
 Bytes solidBmp(int width, int height, std::uint32_t rgb);
 // 4x4, two frames: frame 0 red, frame 1 blue.
 Bytes twoFrameGif();
+// A whole, valid black PNG of that size (1 bit grey), small as a file.
+Bytes hugePng(int width, int height);
+// Opaque random pixels, so that the compressed data matter.
+Bytes noisePng(int width, int height);
 
 }  // namespace testpics

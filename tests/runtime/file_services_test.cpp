@@ -48,7 +48,9 @@ TEST_F(FileServices, AnythingUnreadableGivesEmptyBytes) {
                              std::string("\\pic\\nowhere\\.png"), std::string("a\0b", 3)}) {
         EXPECT_TRUE(runtime::readWholeFile(path).empty()) << path;
     }
-    if (::geteuid() != 0) EXPECT_TRUE(runtime::readWholeFile((dir / "locked").string()).empty());
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(runtime::readWholeFile((dir / "locked").string()).empty());
+    }
 }
 
 TEST_F(FileServices, RunDirectoryIsTheExecutablesDirectory) {

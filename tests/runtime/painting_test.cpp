@@ -143,7 +143,7 @@ TEST_F(Painting, PictureBoxFitsItsPictureCentredAndIgnoresJunk) {
     EXPECT_EQ(t::pixel("PtPicture", 50, 50), win32::RGB(255, 0, 0));
     EXPECT_EQ(t::pixel("PtPicture", 50, 10), win32::RGB(255, 255, 255));
     EXPECT_EQ(t::pixel("PtPicture", 50, 90), win32::RGB(255, 255, 255));
-    runtime::PictureBytes junk(red.begin(), red.begin() + long(red.size() / 2));
+    runtime::PictureBytes junk{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
     runtime::writeProperty({"PtPicture", "logo"}, runtime::Picture, junk);
     EXPECT_EQ(runtime::readProperty({"PtPicture", "logo"}, runtime::Picture), junk);
     EXPECT_EQ(t::pixel("PtPicture", 50, 50), win32::RGB(255, 255, 255));

@@ -73,16 +73,16 @@ inline std::vector<std::uint8_t> solidPng(int w, int h, double r, double g, doub
     });
 }
 
-inline int luminance(win32::COLORREF c) {
-    return (win32::GetRValue(c) + win32::GetGValue(c) + win32::GetBValue(c)) / 3;
+inline bool isDark(win32::COLORREF c, int threshold) {
+    return win32::GetRValue(c) < threshold && win32::GetGValue(c) < threshold && win32::GetBValue(c) < threshold;
 }
 
-// Whether any pixel of the rectangle (window client coordinates) is darker than the threshold.
+// Whether any pixel of the rectangle (window client coordinates) has every channel below the threshold.
 inline bool anyDark(std::string_view window, int x0, int y0, int x1, int y1, int threshold = 100) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             auto c = runtime::testing::pixel(window, x, y);
-            if (c != 0xFFFFFFFF && luminance(c) < threshold) return true;
+            if (c != 0xFFFFFFFF && isDark(c, threshold)) return true;
         }
     return false;
 }

@@ -77,7 +77,7 @@ TEST_F(TextTest, HeightIsTheCharacterHeightInPixelsWhateverItsSign) {
             HFONT f = font("微软雅黑", sign * height);
             HGDIOBJ old = SelectObject(dc, f);
             SIZE size;
-            ASSERT_TRUE(GetTextExtentPoint32A(dc, "中中", -1 + 7, &size));
+            ASSERT_TRUE(GetTextExtentPoint32A(dc, "中中", 6, &size));
             // CJK ideographs advance one em each.
             EXPECT_NEAR(double(size.cx), 2.0 * height, 1.0) << height;
             EXPECT_GE(size.cy, height) << height;

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "picture/global_memory_stream.h"
+#include "picture/image_from_bytes.h"
+#include "picture/picture_memory.h"
+#include "picture/png_picture_box.h"
+#include "tests/picture/picture_fixture.h"
+#include "tests/picture/test_pictures.h"
+
+namespace {
+
+using picturetest::background;
+using picturetest::near;
+using testpics::Bytes;
+namespace key = picture::key;
+
+// A 200x100 box at (50, 40) of a 300x200 parent, drawing Stretch.
+class PictureBytes : public picturetest::PictureTest {
+protected:
+    static constexpr int ParentWidth = 300, Left = 50, Top = 40, Width = 200, Height = 100;
+
+    void SetUp() override {
+        PictureTest::SetUp();
+        parent = makeParent(ParentWidth, 200);
+        box = makeStatic(parent, Left, Top, Width, Height);
+        control.attachPictureBox(box);
+        control.setDrawMode(picture::DrawMode::Stretch);
+        pump();
+        images = gdiplus::GdipImagesAlive();
+        blocks = com::GlobalBlocksAlive();
+    }
+    std::uint32_t at(int x, int y) const { return pixel(parent, Left + x, Top + y); }
+    // The box shows what lies beneath it, the parent's two halves.
+    void expectBackgroundOnly() const {
+        for (int x : {2, 90, 110, 197})
+            EXPECT_EQ(at(x, 50), background(Left + x, ParentWidth)) << x;
+    }
+    picture::Picture shown() const { return reinterpret_cast<picture::Picture>(control.getProperty(key::BackImage)); }
+
+    win32::HWND parent = nullptr;
+    win32::HWND box = nullptr;
+    picture::PngPictureBox control;
+    std::size_t images = 0;
+    std::size_t blocks = 0;
+};
+
+TEST_F(PictureBytes, EmptyBytesGiveNoPictureAndLeaveNoBlock) {
+    EXPECT_EQ(picture::loadImageFromBytes({}), nullptr);
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
+    control.setImageBytes({});
+    pump();
+    EXPECT_EQ(shown(), nullptr);
+    expectBackgroundOnly();
+}
+
+struct FormatCase {
+    const char* name;
+    Bytes bytes;
+    std::uint32_t colour;
+};
+
+TEST_F(PictureBytes, EveryFormatThatDecodesIsShown) {
+    const FormatCase cases[] = {
+        {"PNG", testpics::solidPng(16, 16, 0xFFFF0000), 0xFF0000},
+        {"JPEG", testpics::solidJpeg(16, 16, 0x00FF00), 0x00FF00},
+        {"BMP", testpics::solidBmp(16, 16, 0xFFFF00), 0xFFFF00},
+        {"animated GIF, frame 0", testpics::twoFrameGif(), 0xFF0000},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        control.setImageBytes(c.bytes);
+        pump();
+        EXPECT_NE(shown(), nullptr);
+        EXPECT_TRUE(near(at(100, 50), c.colour, 12)) << std::hex << at(100, 50);
+        EXPECT_TRUE(near(at(10, 10), c.colour, 12)) << std::hex << at(10, 10);
+    }
+    // An animation does not move on by itself.
+    win32::InvalidateRect(parent, nullptr, win32::FALSE);
+    pump();
+    EXPECT_TRUE(near(at(100, 50), 0xFF0000, 12));
+    EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
+}
+
+TEST_F(PictureBytes, TheCallersBytesMayChangeRightAfterwards) {
+    Bytes bytes = testpics::solidPng(32, 32, 0xFFFF0000);
+    control.setImageBytes(bytes);
+    std::fill(bytes.begin(), bytes.end(), std::uint8_t(0xAB));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    pump();
+    EXPECT_TRUE(near(at(100, 50), 0xFF0000, 4));
+    for (int i = 0; i < 3; ++i) {  // much later, repainted from the parent up
+        win32::InvalidateRect(parent, nullptr, win32::FALSE);
+        pump();
+        EXPECT_TRUE(near(at(100, 50), 0xFF0000, 4));
+    }
+}
+
+TEST_F(PictureBytes, TwoControlsGivenTheSameBytesGetTwoPictures) {
+    picture::PngPictureBox other;
+    other.attachPictureBox(makeStatic(parent, 10, 150, 40, 40));
+    other.setDrawMode(picture::DrawMode::Stretch);
+    const Bytes bytes = testpics::solidPng(16, 16, 0xFFFF0000);
+    control.setImageBytes(bytes);
+    other.setImageBytes(bytes);
+    pump();
+    const auto otherPicture = reinterpret_cast<picture::Picture>(other.getProperty(key::BackImage));
+    ASSERT_NE(shown(), nullptr);
+    ASSERT_NE(otherPicture, nullptr);
+    EXPECT_NE(shown(), otherPicture);
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 2);
+
+    control.setImage(nullptr);
+    pump();
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
+    EXPECT_TRUE(near(pixel(parent, 30, 170), 0xFF0000, 4));
+    win32::InvalidateRect(parent, nullptr, win32::FALSE);
+    pump();
+    EXPECT_TRUE(near(pixel(parent, 30, 170), 0xFF0000, 4));
+}
+
+TEST_F(PictureBytes, APictureKeepsItsBlockExactlyAsLongAsItself) {
+    control.setImageBytes(testpics::solidPng(16, 16, 0xFFFF0000));
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
+    EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
+    control.setImageBytes(testpics::solidPng(16, 16, 0xFF00FF00));  // replaces the first
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
+    EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
+    control.setImageBytes({});  // a failed decode releases the shown picture too
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
+    EXPECT_EQ(gdiplus::GdipImagesAlive(), images);
+    EXPECT_EQ(picture::picturesHoldingMemory(), 0u);
+}
+
+Bytes truncated(Bytes b) {
+    b.resize(b.size() / 2);
+    return b;
+}
+Bytes damaged(Bytes b) {
+    for (std::size_t i = b.size() / 2; i < b.size() / 2 + 16; ++i)
+        b[i] ^= 0x5A;
+    return b;
+}
+Bytes randomBytes(std::size_t n) {
+    std::mt19937 random(7);
+    Bytes b(n);
+    for (auto& v : b)
+        v = std::uint8_t(random());
+    return b;
+}
+
+TEST_F(PictureBytes, BadInputEndsAsNoPicture) {
+    const Bytes good = testpics::noisePng(64, 64);
+    Bytes signatureOnly(good.begin(), good.begin() + 8);
+    const std::pair<const char*, Bytes> cases[] = {
+        {"truncated PNG", truncated(good)},
+        {"damaged PNG", damaged(good)},
+        {"zero length", {}},
+        {"signature only", signatureOnly},
+        {"random bytes", randomBytes(4096)},
+        {"truncated JPEG", truncated(testpics::solidJpeg(64, 64, 0x00FF00))},
+        {"30000x30000 PNG", testpics::hugePng(30000, 30000)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        control.setImageBytes(testpics::solidPng(16, 16, 0xFFFF0000));
+        pump();
+        control.setImageBytes(bytes);
+        pump();
+        EXPECT_EQ(shown(), nullptr);
+        expectBackgroundOnly();
+        EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
+        EXPECT_EQ(gdiplus::GdipImagesAlive(), images);
+    }
+}
+
+class MemoryStream : public ::testing::Test {
+protected:
+    std::size_t blocks = com::GlobalBlocksAlive();
+};
+
+TEST_F(MemoryStream, FromBytesHoldsAPrivateCopyThatTheStreamReads) {
+    {
+        Bytes bytes{1, 2, 3, 4, 5};
+        picture::GlobalMemoryStream memory;
+        com::IStream* stream = memory.open(bytes, true);
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(memory.getStream(), stream);
+        bytes[0] = 99;
+        EXPECT_EQ(memory.getSize(), 5u);
+        EXPECT_EQ(memory.getBytes(), (Bytes{1, 2, 3, 4, 5}));
+        std::uint8_t read[8] = {};
+        std::uint32_t count = 0;
+        EXPECT_EQ(stream->Read(read, sizeof read, &count), com::S_OK);
+        EXPECT_EQ(count, 5u);
+        EXPECT_EQ(read[4], 5);
+        EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
+    }
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
+}
+
+TEST_F(MemoryStream, EmptyGivesBackWhatWasWrittenAndFreesItsBlockOnce) {
+    {
+        picture::GlobalMemoryStream memory;
+        com::IStream* stream = memory.open({}, false);
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(memory.getSize(), 0u);
+        const std::uint8_t text[] = {'a', 'b', 'c'};
+        std::uint32_t written = 0;
+        stream->Write(text, 3, &written);
+        EXPECT_EQ(memory.getBytes(), (Bytes{'a', 'b', 'c'}));
+        memory.freeBlock();
+        EXPECT_EQ(memory.getStream(), stream);  // freeBlock leaves the stream
+        EXPECT_EQ(memory.getSize(), 0u);
+    }
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
+}
+
+TEST_F(MemoryStream, OpeningAgainFreesTheFormerBlock) {
+    picture::GlobalMemoryStream memory;
+    memory.open(Bytes{1, 2}, true);
+    memory.open(Bytes{3}, true);
+    EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
+    EXPECT_EQ(memory.getBytes(), Bytes{3});
+    memory.open({}, true);  // a block of 0 bytes and a stream, like any other
+    EXPECT_NE(memory.getStream(), nullptr);
+    EXPECT_EQ(memory.getSize(), 0u);
+    EXPECT_TRUE(memory.getBytes().empty());
+}
+
+}  // namespace
