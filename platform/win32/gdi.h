@@ -1,5 +1,4 @@
 #pragma once
-// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // Device contexts and GDI objects. Every pixel operation goes through cairo;
 // text goes through pango.
 

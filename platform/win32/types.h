@@ -1,5 +1,4 @@
 #pragma once
-// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // The basic types of our window system. Handles are opaque: their values are
 // keys into checked tables, never pointers to anything, so a stale or made-up
 // handle is refused instead of followed.

@@ -1,5 +1,4 @@
 #pragma once
-// Implementers: read platform/win32/READ_FIRST_LEAD_NOTE.txt first (temporary line; the lead removes it).
 // Windows: classes, procedures, messages, properties, styles, geometry,
 // invalidation and the paint cycle, focus, capture and the message loop.
 

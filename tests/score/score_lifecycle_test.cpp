@@ -33,6 +33,27 @@ TEST_F(ScoreLifecycle, ReopeningThePanelZeroesTheCountersButKeepsTheDisplays) {
     EXPECT_EQ(text(BanPick, "sx"), "5");
 }
 
+// Headless, a modal load returns once nothing is left to handle, its window still open.
+TEST_F(ScoreLifecycle, ManualWindowOpensFromThePanelAndActsOnTheScoreAsItStands) {
+    panel("四跑");
+    const Displays before = readDisplays();
+    panel("打开手动控制面板");
+    ASSERT_TRUE(rt::isWindowLoaded(Manual));
+    EXPECT_EQ(score::scoreState(), (score::ScoreState{5, 0}));
+    EXPECT_EQ(readDisplays(), before);
+
+    drive::click({Manual, manualButtonName("主场小比分+1")});
+    EXPECT_EQ(text(SurvivorScore, "ss"), "6");
+    drive::click({Manual, "小比分清零"});
+    EXPECT_EQ(text(BanPick, "sx"), "0");
+    drive::closeByCloseBox(Manual);
+    drive::pump();
+    EXPECT_FALSE(rt::isWindowLoaded(Manual));
+
+    panel("四跑");
+    EXPECT_EQ(text(SurvivorScore, "ss"), "5");
+}
+
 TEST_F(ScoreLifecycle, LoadingTheOpenPanelAgainKeepsTheScore) {
     panel("四跑");
     openPanel();

@@ -21,6 +21,8 @@ struct ScoreCase {
     std::vector<std::pair<Display, const char*>> shown;  // every other display keeps its stored text
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.what; }
+
 class ScoreRules : public ScoreKeeping {
 public:
     void run(const ScoreCase& c) {
