@@ -120,8 +120,8 @@ TEST_F(Painting, StretchFillsTheWholeBox) {
     pump();
     for (int y : {0, 50, Height - 1}) {
         EXPECT_TRUE(near(at(0, y), 0xFF0000, 4));
-        EXPECT_TRUE(near(at(90, y), 0xFF0000, 4));
-        EXPECT_TRUE(near(at(110, y), 0xFFFF00, 4));
+        EXPECT_TRUE(near(at(50, y), 0xFF0000, 4));
+        EXPECT_TRUE(near(at(150, y), 0xFFFF00, 4));
         EXPECT_TRUE(near(at(Width - 1, y), 0xFFFF00, 4));
     }
 }

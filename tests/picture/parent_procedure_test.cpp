@@ -70,6 +70,7 @@ TEST_F(ParentProcedure, TextBoxWithoutColourGetsBlackText) {
 
 TEST_F(ParentProcedure, ScrollBarColourAndControlsOfNoKindGoToTheParentsOwnProcedure) {
     win32::HWND plain = controlOfKind(ControlKind::None);
+    parentReceived.clear();
     win32::HDC dc = win32::CreateCompatibleDC(nullptr);
     win32::SetBkMode(dc, win32::OPAQUE);
     const auto wdc = reinterpret_cast<win32::WPARAM>(dc);

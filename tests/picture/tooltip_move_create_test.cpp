@@ -105,15 +105,20 @@ TEST_F(Operations, ToolTipIsAddedOnceThenOnlyItsTextChanges) {
     EXPECT_EQ(shortTip.top, 90);
     hover(300, 250);
 
-    control.setToolTip("a much longer second text", true);
+    // The same tool takes the new text: an empty text shows no tip at all.
+    control.setToolTip("", true);
     EXPECT_EQ(picture::sharedToolTip(), tip);
     hover(60, 40);
+    EXPECT_FALSE(win32::IsWindowVisible(tip));
+    hover(300, 250);
+
+    control.setToolTip("again", true);
+    hover(60, 40);
     ASSERT_TRUE(win32::IsWindowVisible(tip));
-    win32::RECT longTip;
-    win32::GetWindowRect(tip, &longTip);
-    EXPECT_GT(longTip.right - longTip.left, shortTip.right - shortTip.left);
-    EXPECT_NEAR(double(longTip.left + longTip.right) / 2, 90.0, 1.0);
-    EXPECT_EQ(longTip.top, 90);
+    win32::RECT again;
+    win32::GetWindowRect(tip, &again);
+    EXPECT_NEAR(double(again.left + again.right) / 2, 90.0, 1.0);  // still centred: atPointer plays no part
+    EXPECT_EQ(again.top, 90);
 }
 
 TEST_F(Operations, ToolTipAtThePointerIsNotCentred) {

@@ -1,0 +1,124 @@
+// Decoding through gdk-pixbuf's incremental loader, which is the only way to see
+// both its errors and how much of the picture it actually filled in.
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/imaging/picture_decoder.h"
+#include "platform/imaging/picture_format.h"
+#include "platform/imaging/pixbuf_surface.h"
+
+namespace imaging {
+namespace {
+
+using detail::Format;
+
+bool sizeAccepted(int width, int height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           std::int64_t(width) * height <= MaxPicturePixels;
+}
+
+// What the loader's signals tell us while it decodes.
+struct Progress {
+    bool refused = false;
+    std::vector<bool> rowsFilled;
+};
+
+void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+    auto* progress = static_cast<Progress*>(data);
+    if (sizeAccepted(width, height)) {
+        progress->rowsFilled.assign(std::size_t(height), false);
+        return;
+    }
+    // A size of zero makes the loader stop with an error before it allocates.
+    progress->refused = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+void onAreaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
+    auto& rows = static_cast<Progress*>(data)->rowsFilled;
+    const int first = std::max(y, 0);
+    const int last = std::min<std::int64_t>(std::int64_t(y) + height, std::int64_t(rows.size()));
+    for (int row = first; row < last; ++row)
+        rows[std::size_t(row)] = true;
+}
+
+class Loader {
+public:
+    explicit Loader(const char* type) : loader_(gdk_pixbuf_loader_new_with_type(type, nullptr)) {}
+    ~Loader() {
+        if (!loader_)
+            return;
+        if (!closed_)
+            close();
+        g_object_unref(loader_);
+    }
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    GdkPixbufLoader* get() const { return loader_; }
+
+    bool write(std::span<const std::uint8_t> bytes) {
+        GError* error = nullptr;
+        const bool ok = gdk_pixbuf_loader_write(loader_, bytes.data(), bytes.size(), &error);
+        return succeeded(ok, error);
+    }
+    bool close() {
+        closed_ = true;
+        GError* error = nullptr;
+        const bool ok = gdk_pixbuf_loader_close(loader_, &error);
+        return succeeded(ok, error);
+    }
+
+private:
+    static bool succeeded(bool ok, GError* error) {
+        // Some loaders hand back a picture and an error at once; the error wins.
+        const bool clean = ok && error == nullptr;
+        g_clear_error(&error);
+        return clean;
+    }
+
+    GdkPixbufLoader* loader_;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+Pixels decode(std::span<const std::uint8_t> bytes) {
+    const Format format = detail::sniffFormat(bytes);
+    if (format == Format::Unknown || !detail::structureIsWhole(format, bytes))
+        return {};
+
+    Loader loader(detail::loaderName(format));
+    if (!loader.get())
+        return {};
+    Progress progress;
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &progress);
+    g_signal_connect(loader.get(), "area-updated", G_CALLBACK(onAreaUpdated), &progress);
+    const bool written = loader.write(bytes);
+    const bool closed = loader.close();
+    if (!written || !closed || progress.refused)
+        return {};
+
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());  // borrowed
+    if (!pixbuf || !sizeAccepted(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)))
+        return {};
+    // The first frame of an animation may cover only part of the screen, so its
+    // updates say nothing about completeness; a cut-short GIF is an error anyway.
+    if (format != Format::Gif &&
+        (progress.rowsFilled.size() != std::size_t(gdk_pixbuf_get_height(pixbuf)) ||
+         !std::all_of(progress.rowsFilled.begin(), progress.rowsFilled.end(), [](bool filled) { return filled; })))
+        return {};
+
+    Pixels pixels(detail::surfaceFromPixbuf(pixbuf));
+    if (pixels && format == Format::Gif) {
+        GdkPixbufAnimation* animation = gdk_pixbuf_loader_get_animation(loader.get());
+        if (animation && !gdk_pixbuf_animation_is_static_image(animation))
+            pixels.setFrameCount(detail::gifFrameCount(bytes));
+    }
+    return pixels;
+}
+
+}  // namespace imaging

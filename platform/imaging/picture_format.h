@@ -1,0 +1,24 @@
+#pragma once
+// Recognising a picture format from its first bytes, and checking that the file
+// structure of a picture is all there before it is decoded.
+
+#include <cstdint>
+#include <span>
+
+namespace imaging::detail {
+
+enum class Format { Unknown, Png, Jpeg, Gif, Bmp, Ico, Tiff };
+
+Format sniffFormat(std::span<const std::uint8_t> bytes);
+// gdk-pixbuf's name of the loader for the format; nullptr for Unknown.
+const char* loaderName(Format format);
+
+// False when the bytes end before the format's structure does: a PNG that never
+// reaches IEND, a JPEG that never reaches EOI, an icon whose directory points
+// past the end. The decoder would fill what is missing with grey and say nothing.
+bool structureIsWhole(Format format, std::span<const std::uint8_t> bytes);
+
+// The number of images in a GIF, at least 1.
+int gifFrameCount(std::span<const std::uint8_t> bytes);
+
+}  // namespace imaging::detail
