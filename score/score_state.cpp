@@ -36,4 +36,16 @@ void zeroAllCounters() {
     s.awaySmallScore = 0;
 }
 
+namespace {
+bool panelOpened = false;
+}
+
+void beginRun() {
+    zeroAllCounters();
+    panelOpened = false;
+}
+
+bool panelOpenedBefore() { return panelOpened; }
+void notePanelOpened() { panelOpened = true; }
+
 }  // namespace score

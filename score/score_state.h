@@ -33,4 +33,11 @@ void addTo(std::int32_t& counter, std::int32_t step);
 // All eight to 0: the wins, draws and losses of Home, then of Away, then both small scores.
 void zeroAllCounters();
 
+// A new run of the program: every counter at 0 and the panel not yet opened.
+void beginRun();
+// Whether the score panel was opened before in this run; the first opening zeroes the
+// counters, a later one must keep them.
+bool panelOpenedBefore();
+void notePanelOpened();
+
 }  // namespace score

@@ -22,6 +22,9 @@ constexpr HRESULT E_FAIL = HRESULT(0x80004005);
 constexpr HRESULT E_INVALIDARG = HRESULT(0x80070057);
 constexpr HRESULT E_OUTOFMEMORY = HRESULT(0x8007000E);
 constexpr HRESULT STG_E_INVALIDFUNCTION = HRESULT(0x80030001);
+constexpr HRESULT STG_E_INVALIDPOINTER = HRESULT(0x80030009);
+constexpr HRESULT STG_E_MEDIUMFULL = HRESULT(0x80030070);
+constexpr HRESULT CO_E_CLASSSTRING = HRESULT(0x800401F3);
 inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 inline bool FAILED(HRESULT hr) { return hr < 0; }
 
@@ -30,6 +33,9 @@ constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
 
 // Blocks are entries of a checked table; GlobalLock of a bad handle gives nullptr.
+// A block of 0 bytes still locks to a valid address. Fixed blocks never move, so
+// they cannot grow beyond their size; movable ones grow while they are unlocked.
+constexpr std::size_t MaxGlobalBlockBytes = std::size_t(1) << 31;
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);  // nullptr when it cannot be had
 HGLOBAL GlobalReAlloc(HGLOBAL block, std::size_t bytes, UINT flags);
 void* GlobalLock(HGLOBAL block);

@@ -196,7 +196,7 @@ TEST_F(MemoryStream, FromBytesHoldsAPrivateCopyThatTheStreamReads) {
         EXPECT_EQ(memory.getBytes(), (Bytes{1, 2, 3, 4, 5}));
         std::uint8_t read[8] = {};
         std::uint32_t count = 0;
-        EXPECT_EQ(stream->Read(read, sizeof read, &count), com::S_OK);
+        EXPECT_TRUE(com::SUCCEEDED(stream->Read(read, sizeof read, &count)));  // S_FALSE: fewer than asked
         EXPECT_EQ(count, 5u);
         EXPECT_EQ(read[4], 5);
         EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);

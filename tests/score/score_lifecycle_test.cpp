@@ -13,24 +13,42 @@ using ScoreLifecycle = ScoreKeeping;
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-TEST_F(ScoreLifecycle, ReopeningThePanelZeroesTheCountersButKeepsTheDisplays) {
+TEST_F(ScoreLifecycle, ReopeningThePanelKeepsTheScoreAndShowsItAgain) {
     panel("四跑");
     panel("四跑");
     manual("主场胜+1");
+    manual("客场负+1");
     drive::closeByCloseBox(Manual);
     drive::closeByCloseBox(Panel);
+    drive::closeByCloseBox(HunterScore);
     drive::pump();
     ASSERT_FALSE(rt::isWindowLoaded(Panel));
+    ASSERT_FALSE(rt::isWindowLoaded(HunterScore));
+    const score::ScoreState before = score::scoreState();
 
     openPanel();
-    EXPECT_EQ(score::scoreState(), score::ScoreState{});
-    EXPECT_EQ(text(BanPick, "sx"), "10");
+    EXPECT_EQ(score::scoreState(), before);
+    // The reloaded hunter window shows Away's figures again, not its stored zeros.
+    EXPECT_EQ(text(HunterScore, "ds"), "1");
     EXPECT_EQ(text(SurvivorScore, "ss"), "10");
+    EXPECT_EQ(text(BanPick, "sx"), "10");
     EXPECT_EQ(text(BanPick, "wlds"), "W1 L0 D0");
+    EXPECT_EQ(text(BanPick, "wldh"), "W0 L0 D1");
 
     panel("四跑");
-    EXPECT_EQ(text(SurvivorScore, "ss"), "5");
-    EXPECT_EQ(text(BanPick, "sx"), "5");
+    EXPECT_EQ(text(SurvivorScore, "ss"), "15");
+    EXPECT_EQ(text(BanPick, "sx"), "15");
+}
+
+TEST_F(ScoreLifecycle, ReopeningAfterASideSwapShowsEachTeamOnItsNewSide) {
+    panel("四跑");
+    drive::closeByCloseBox(Panel);
+    drive::pump();
+    homeOnSurvivor(false);
+    openPanel();
+    EXPECT_EQ(text(HunterScore, "ss"), "5");
+    EXPECT_EQ(text(BanPick, "hx"), "5");
+    EXPECT_EQ(text(SurvivorScore, "ss"), "0");
 }
 
 // Headless, a modal load returns once nothing is left to handle, its window still open.

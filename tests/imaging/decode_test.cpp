@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/imaging/picture_decoder.h"
+#include "tests/imaging/test_images.h"
+
+namespace {
+
+using testimages::Bytes;
+using testimages::near;
+using testimages::pixelAt;
+
+TEST(Decode, PngKeepsPerPixelAlphaPremultiplied) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 1);
+    cairo_surface_flush(surface);
+    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    px[0] = 0xFFFF0000;  // opaque red
+    px[1] = 0x80008000;  // half-transparent green, premultiplied
+    px[2] = 0x00000000;  // transparent
+    px[3] = 0x40000040;  // quarter blue
+    cairo_surface_mark_dirty(surface);
+    const Bytes png = testimages::pngOf(surface);
+    cairo_surface_destroy(surface);
+
+    imaging::Pixels pixels = imaging::decode(png);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels.width(), 4);
+    EXPECT_EQ(pixels.height(), 1);
+    EXPECT_EQ(cairo_image_surface_get_format(pixels.surface()), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(pixelAt(pixels.surface(), 0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(near(pixelAt(pixels.surface(), 1, 0), 0x80008000, 1));
+    EXPECT_EQ(pixelAt(pixels.surface(), 2, 0), 0u);
+    EXPECT_TRUE(near(pixelAt(pixels.surface(), 3, 0), 0x40000040, 1));
+    EXPECT_EQ(pixels.frameCount(), 1);
+}
+
+struct Saved {
+    const char* type;
+    int tolerance;  // JPEG is lossy
+};
+
+class DecodeFormat : public testing::TestWithParam<Saved> {};
+
+TEST_P(DecodeFormat, GivesTheWholeOpaquePicture) {
+    const Bytes bytes = testimages::savedAs(GetParam().type, 24, 16, 0x3060C0);
+    ASSERT_FALSE(bytes.empty());
+    imaging::Pixels pixels = imaging::decode(bytes);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels.width(), 24);
+    EXPECT_EQ(pixels.height(), 16);
+    for (auto [x, y] : {std::pair{0, 0}, {23, 15}, {12, 8}})
+        EXPECT_TRUE(near(pixelAt(pixels.surface(), x, y), 0xFF3060C0, GetParam().tolerance)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
+                         testing::Values(Saved{"png", 0}, Saved{"jpeg", 6}, Saved{"bmp", 0}, Saved{"tiff", 0},
+                                         Saved{"ico", 0}),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+TEST(Decode, AnimatedGifGivesItsFirstFrame) {
+    imaging::Pixels pixels = imaging::decode(testimages::twoFrameGif());
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels.width(), 2);
+    EXPECT_EQ(pixels.height(), 2);
+    EXPECT_EQ(pixels.frameCount(), 2);
+    EXPECT_EQ(pixelAt(pixels.surface(), 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(pixelAt(pixels.surface(), 1, 1), 0xFFFF0000u);
+}
+
+TEST(Decode, LargestAcceptedSideDecodesAndOneMoreIsRefused) {
+    EXPECT_TRUE(imaging::decode(testimages::solidPng(imaging::MaxPictureSide, 1, 0xFF00FF00)));
+    EXPECT_FALSE(imaging::decode(testimages::solidPng(imaging::MaxPictureSide + 1, 1, 0xFF00FF00)));
+    EXPECT_FALSE(imaging::decode(testimages::solidPng(1, imaging::MaxPictureSide + 1, 0xFF00FF00)));
+}
+
+Bytes cut(Bytes bytes, double keep) {
+    bytes.resize(std::size_t(double(bytes.size()) * keep));
+    return bytes;
+}
+
+Bytes withoutLast(Bytes bytes, std::size_t n) {
+    bytes.resize(bytes.size() > n ? bytes.size() - n : 0);
+    return bytes;
+}
+
+Bytes noisyPng() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    cairo_surface_flush(surface);
+    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    std::mt19937 random(7);
+    for (int i = 0; i < 64 * 64; ++i)
+        px[i] = random() | 0xFF000000;
+    cairo_surface_mark_dirty(surface);
+    Bytes png = testimages::pngOf(surface);
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+Bytes damagedIdat() {
+    Bytes png = noisyPng();
+    png[png.size() / 2] ^= 0x55;  // inside the pixel data: its checksum no longer matches
+    return png;
+}
+
+Bytes randomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 random(seed);
+    Bytes bytes(n);
+    for (auto& b : bytes)
+        b = std::uint8_t(random());
+    return bytes;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes behindSignature(const char* signature, std::size_t n, std::size_t total) {
+    Bytes bytes = randomBytes(total, 3);
+    std::copy(signature, signature + n, bytes.begin());
+    return bytes;
+}
+
+struct NotAPicture {
+    const char* name;
+    Bytes bytes;
+};
+
+class DecodeRefuses : public testing::TestWithParam<NotAPicture> {};
+
+TEST_P(DecodeRefuses, GivesNoPicture) { EXPECT_FALSE(imaging::decode(GetParam().bytes)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DecodeRefuses,
+    testing::Values(
+        NotAPicture{"empty", {}}, NotAPicture{"oneByte", {0x89}}, NotAPicture{"random", randomBytes(4096, 1)},
+        NotAPicture{"text", text("not a picture at all")},
+        NotAPicture{"svg", text("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect "
+                                "width='8' height='8'/></svg>")},
+        NotAPicture{"pngSignatureOnly", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
+        NotAPicture{"pngSignatureThenNoise", behindSignature("\x89PNG\r\n\x1a\n", 8, 2048)},
+        NotAPicture{"jpegSignatureThenNoise", behindSignature("\xFF\xD8\xFF", 3, 2048)},
+        NotAPicture{"gifSignatureThenNoise", behindSignature("GIF89a", 6, 2048)},
+        NotAPicture{"bmpSignatureThenNoise", behindSignature("BM", 2, 2048)},
+        NotAPicture{"pngHalf", cut(noisyPng(), 0.5)}, NotAPicture{"pngWithoutIend", withoutLast(noisyPng(), 12)},
+        NotAPicture{"pngLastByteMissing", withoutLast(noisyPng(), 1)},
+        NotAPicture{"pngDamagedChunk", damagedIdat()},
+        NotAPicture{"png30000x30000", testimages::pngClaiming(30000, 30000)},
+        NotAPicture{"pngZeroWide", testimages::pngClaiming(0, 10)},
+        NotAPicture{"jpegHalf", cut(testimages::savedAs("jpeg", 64, 64, 0x808080), 0.5)},
+        NotAPicture{"jpegWithoutEoi", withoutLast(testimages::savedAs("jpeg", 64, 64, 0x808080), 2)},
+        NotAPicture{"bmpHalf", cut(testimages::savedAs("bmp", 32, 32, 0x808080), 0.5)},
+        NotAPicture{"bmpLastByteMissing", withoutLast(testimages::savedAs("bmp", 32, 32, 0x808080), 1)},
+        NotAPicture{"icoLastByteMissing", withoutLast(testimages::savedAs("ico", 32, 32, 0x808080), 1)},
+        NotAPicture{"tiffHalf", cut(testimages::savedAs("tiff", 32, 32, 0x808080), 0.5)},
+        NotAPicture{"gifHalf", cut(testimages::twoFrameGif(), 0.5)},
+        NotAPicture{"gifSecondFrameCut", withoutLast(testimages::twoFrameGif(), 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Decode, EveryCutOfAPngGivesNoPicture) {
+    const Bytes png = noisyPng();
+    for (std::size_t n = 0; n < png.size(); n += 97)
+        EXPECT_FALSE(imaging::decode(std::span(png.data(), n))) << n << " of " << png.size();
+    EXPECT_TRUE(imaging::decode(png));
+}
+
+TEST(Pixels, MovesItsSurface) {
+    imaging::Pixels a = imaging::decode(testimages::solidPng(3, 2, 0xFF0000FF));
+    ASSERT_TRUE(a);
+    imaging::Pixels b = std::move(a);
+    EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): the moved-from state is part of the contract
+    EXPECT_EQ(a.width(), 0);
+    EXPECT_EQ(b.width(), 3);
+    b = imaging::decode(testimages::twoFrameGif());
+    EXPECT_EQ(b.width(), 2);
+    EXPECT_EQ(b.frameCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/imaging/picture_decoder.h"
+#include "tests/imaging/test_images.h"
+
+namespace {
+
+using testimages::near;
+using testimages::pixelAt;
+
+struct Fit {
+    int iw, ih, bw, bh;
+    imaging::Placement expected;
+};
+
+class FitCentered : public testing::TestWithParam<Fit> {};
+
+TEST_P(FitCentered, ShrinksKeepingTheAspectNeverEnlargesAndCentres) {
+    const Fit& f = GetParam();
+    const imaging::Placement p = imaging::fitCentered(f.iw, f.ih, f.bw, f.bh);
+    EXPECT_EQ(p.x, f.expected.x);
+    EXPECT_EQ(p.y, f.expected.y);
+    EXPECT_EQ(p.width, f.expected.width);
+    EXPECT_EQ(p.height, f.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitCentered,
+    testing::Values(Fit{800, 600, 200, 100, {33, 0, 133, 100}}, Fit{1000, 999, 100, 99, {0, 0, 100, 99}},
+                    Fit{100, 300, 200, 100, {83, 0, 33, 100}}, Fit{100, 50, 200, 100, {50, 25, 100, 50}},
+                    Fit{101, 51, 200, 100, {49, 24, 101, 51}}, Fit{639, 639, 80, 72, {4, 0, 72, 72}},
+                    Fit{145, 81, 128, 56, {14, 0, 100, 56}},
+                    Fit{2147483647, 2147483647, 10, 10, {0, 0, 10, 10}}, Fit{0, 10, 10, 10, {}},
+                    Fit{10, 10, 0, 10, {}}, Fit{-5, 10, 10, 10, {}}, Fit{10, 10, 10, -1, {}}));
+
+class Canvas : public testing::Test {
+protected:
+    Canvas() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 72, 72)), cr(cairo_create(surface)) {}
+    ~Canvas() override {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    void fill(double r, double g, double b) {
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_paint(cr);
+    }
+    static cairo_surface_t* solid(int w, int h, std::uint32_t premultiplied) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_surface_flush(s);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < w; ++x)
+                row[x] = premultiplied;
+        }
+        cairo_surface_mark_dirty(s);
+        return s;
+    }
+
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+TEST_F(Canvas, FineCheckerboardShrunkFromLargeAveragesToGrey) {
+    cairo_surface_t* board = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 639, 639);
+    cairo_surface_flush(board);
+    for (int y = 0; y < 639; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(board) +
+                                                     y * cairo_image_surface_get_stride(board));
+        for (int x = 0; x < 639; ++x)
+            row[x] = (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000;
+    }
+    cairo_surface_mark_dirty(board);
+    fill(1, 0, 0);
+    imaging::drawScaled(cr, board, 0, 0, 72, 72);
+    cairo_surface_destroy(board);
+    // Sampling would give black and white; filtering gives grey everywhere.
+    for (int y = 0; y < 72; ++y)
+        for (int x = 0; x < 72; ++x)
+            ASSERT_TRUE(near(pixelAt(surface, x, y), 0xFF808080, 24))
+                << x << "," << y << " " << std::hex << pixelAt(surface, x, y);
+}
+
+TEST_F(Canvas, HalfTransparentPixelBlendsOverWhatIsThere) {
+    fill(0, 0, 1);
+    cairo_surface_t* halfRed = solid(1, 1, 0x80800000);
+    imaging::drawScaled(cr, halfRed, 10, 10, 20, 20);
+    cairo_surface_destroy(halfRed);
+    // 0.5 red over opaque blue: red 128, blue 255 * (1 - 128/255) = 127.
+    EXPECT_TRUE(near(pixelAt(surface, 20, 20), 0xFF80007F, 1)) << std::hex << pixelAt(surface, 20, 20);
+    EXPECT_EQ(pixelAt(surface, 9, 9), 0xFF0000FFu);
+    EXPECT_EQ(pixelAt(surface, 30, 30), 0xFF0000FFu);
+}
+
+TEST_F(Canvas, EdgesOfTheRectangleAreWholeAndNothingSpillsOver) {
+    fill(0, 0, 0);
+    cairo_surface_t* red = solid(3, 3, 0xFFFF0000);
+    imaging::drawScaled(cr, red, 5, 5, 40, 40);
+    cairo_surface_destroy(red);
+    for (auto [x, y] : {std::pair{5, 5}, {44, 44}, {5, 44}, {25, 25}})
+        EXPECT_EQ(pixelAt(surface, x, y), 0xFFFF0000u) << x << "," << y;
+    for (auto [x, y] : {std::pair{4, 4}, {45, 45}, {4, 25}, {25, 45}})
+        EXPECT_EQ(pixelAt(surface, x, y), 0xFF000000u) << x << "," << y;
+}
+
+TEST_F(Canvas, BadArgumentsDrawNothing) {
+    fill(0, 0, 0);
+    cairo_surface_t* red = solid(3, 3, 0xFFFF0000);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    imaging::drawScaled(nullptr, red, 0, 0, 10, 10);
+    imaging::drawScaled(cr, nullptr, 0, 0, 10, 10);
+    imaging::drawScaled(cr, red, 0, 0, 0, 10);
+    imaging::drawScaled(cr, red, nan, 0, 10, 10);
+    imaging::drawScaled(cr, red, 0, 0, std::numeric_limits<double>::infinity(), 10);
+    cairo_surface_destroy(red);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(pixelAt(surface, 0, 0), 0xFF000000u);
+}
+
+}  // namespace
