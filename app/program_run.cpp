@@ -4,6 +4,7 @@
 #include "desk/window_names.h"
 #include "picture/picture_module.h"
 #include "platform/runtime/services.h"
+#include "score/score_state.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void initModules() { picture::initPictureModule(); }
 // The slots exist, and their release is registered, before any window; the picture
 // module is up before the desk's creation binds and feeds slots.
 void startProgram() {
+    score::beginRun();
     desk::createPictureSlots();
     runtime::setEndOfRunRoutine(desk::releasePictureSlots);
     initModules();

@@ -53,7 +53,7 @@ const std::vector<std::string>& entriesOf(ListKind kind) {
 std::string shownEntry(const BanPickSlot& slot) {
     std::string text = runtime::readProperty({window::controlDesk, slot.list}, runtime::Text);
     if (std::ranges::find(entriesOf(slot.kind), text) == entriesOf(slot.kind).end())
-        (void)0;
+        text.clear();
     return text;
 }
 
@@ -96,7 +96,7 @@ void feedSlot(std::string_view overlay, std::string_view box, const std::string&
 void loadSlotPicture(const BanPickSlot& slot) {
     feedSlot(window::banPick, slot.box, picturePath(slot.folder, shownEntry(slot)));
     if (PictureSlot* target = pictureSlot(window::banPick, slot.box))
-        target->setDrawMode(picture::DrawMode::Stretch);
+        target->setDrawMode(picture::DrawMode::FitCenter);
     runtime::writeProperty({window::banPick, slot.box}, runtime::Visible, true);
     if (slot.cutsceneBox.empty())
         return;

@@ -24,7 +24,7 @@ constexpr std::array<LineupPosition, 5> positions{{
     {"sn2", "ms2", "ks2", survivorCaption},
     {"sn3", "ms3", "ks3", survivorCaption},
     {"sn4", "ms4", "ks4", survivorCaption},
-    {"hn", "mh", "kh", survivorCaption},
+    {"hn", "mh", "kh", hunterCaption},
 }};
 
 const LineupPosition* positionOfLineupBox(std::string_view box) {

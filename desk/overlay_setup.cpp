@@ -27,7 +27,7 @@ void feedBuiltIn(std::string_view box, std::span<const std::uint8_t> picture) {
 // hun is moved to the bottom last, so it lies beneath sur2 and sur3.
 void CutsceneOverlay::onCreated(const runtime::Event&) {
     constexpr std::array<std::string_view, 5> boundInOrder{"hun", "sur1", "sur2", "sur3", "sur4"};
-    constexpr std::array<std::string_view, 5> stackedInOrder{"hun", "sur1", "sur2", "sur3", "sur4"};
+    constexpr std::array<std::string_view, 5> stackedInOrder{"sur1", "sur2", "sur3", "sur4", "hun"};
     for (std::string_view box : boundInOrder)
         desk::bindSlot(cutscene, box);
     for (std::string_view box : boundInOrder)

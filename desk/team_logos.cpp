@@ -40,8 +40,9 @@ void placeScoreLogos() {
     runtime::writeProperty({awayWindow, "logo"}, runtime::Picture, previewPicture(Team::Away));
 }
 
-// A cancelled dialog leaves the empty file name set here, so the read gives no bytes
-// and the team's logo is cleared everywhere it shows.
+// A cancelled dialog leaves the empty file name set here. Cancelling must not take a
+// logo off the air, so then nothing changes; a file that cannot be read or decoded
+// still clears the logo, as the operator chose it.
 void setTeamLogo(const runtime::Event& event) {
     Team team;
     if (event.control == "换主场队伍LOGO")
@@ -62,6 +63,8 @@ void setTeamLogo(const runtime::Event& event) {
     runtime::openFileDialog(dialog);
 
     const std::string fileName = runtime::readProperty(dialog, runtime::Dialog).fileName;
+    if (fileName.empty())
+        return;
     runtime::writeProperty({window::controlDesk, previewOf(team)}, runtime::Picture, runtime::readWholeFile(fileName));
     placeTeamLogo(team);
     if (bothScoreOverlaysLoaded())

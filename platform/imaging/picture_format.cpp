@@ -91,6 +91,16 @@ bool iconDirectoryFits(Bytes b) {
     return true;
 }
 
+// The loader sizes its buffers by the header's offsets before it has seen the
+// data, so offsets past the end would have it ask for gigabytes.
+bool bitmapHeaderFits(Bytes b) {
+    if (b.size() < 26)
+        return false;
+    const std::uint64_t pixelsAt = little32(b, 10);
+    const std::uint64_t headerSize = little32(b, 14);
+    return headerSize >= 12 && 14 + headerSize <= pixelsAt && pixelsAt < b.size();
+}
+
 // Skips a chain of GIF data sub-blocks; the position after its terminator, or size.
 std::size_t skipSubBlocks(Bytes b, std::size_t at) {
     while (at < b.size()) {
@@ -138,6 +148,7 @@ bool structureIsWhole(Format format, Bytes bytes) {
     case Format::Png: return pngReachesEnd(bytes);
     case Format::Jpeg: return jpegReachesEnd(bytes);
     case Format::Ico: return iconDirectoryFits(bytes);
+    case Format::Bmp: return bitmapHeaderFits(bytes);
     default: return format != Format::Unknown;
     }
 }

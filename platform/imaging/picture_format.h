@@ -14,8 +14,9 @@ Format sniffFormat(std::span<const std::uint8_t> bytes);
 const char* loaderName(Format format);
 
 // False when the bytes end before the format's structure does: a PNG that never
-// reaches IEND, a JPEG that never reaches EOI, an icon whose directory points
-// past the end. The decoder would fill what is missing with grey and say nothing.
+// reaches IEND, a JPEG that never reaches EOI, an icon or bitmap whose header
+// points past the end. The decoder would fill what is missing with grey and say
+// nothing, or reserve memory for what the header promises.
 bool structureIsWhole(Format format, std::span<const std::uint8_t> bytes);
 
 // The number of images in a GIF, at least 1.

@@ -11,6 +11,15 @@ inline std::uint32_t premultiply(std::uint32_t c, std::uint32_t a) {
     return ((t >> 8) + t) >> 8;
 }
 
+// One loop per layout, so that the compiler can vectorise it.
+template <int Channels>
+void convertRow(const guint8* in, std::uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += Channels) {
+        const std::uint32_t a = Channels == 4 ? in[3] : 0xFF;
+        out[x] = (a << 24) | (premultiply(in[0], a) << 16) | (premultiply(in[1], a) << 8) | premultiply(in[2], a);
+    }
+}
+
 }  // namespace
 
 cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf) {
@@ -37,11 +46,10 @@ cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf) {
     for (int y = 0; y < height; ++y) {
         const guint8* in = from + std::ptrdiff_t(y) * fromStride;
         auto* out = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t(y) * toStride);
-        for (int x = 0; x < width; ++x, in += channels) {
-            const std::uint32_t a = alpha ? in[3] : 0xFF;
-            out[x] = (a << 24) | (premultiply(in[0], a) << 16) | (premultiply(in[1], a) << 8) |
-                     premultiply(in[2], a);
-        }
+        if (alpha)
+            convertRow<4>(in, out, width);
+        else
+            convertRow<3>(in, out, width);
     }
     cairo_surface_mark_dirty(surface);
     return surface;

@@ -138,6 +138,7 @@ struct SlotCase {
     Box box;
     const char* cutsceneFolder;
     Box cutsceneBox;
+    friend std::ostream& operator<<(std::ostream& out, const SlotCase& c) { return out << c.list; }
 };
 
 class EverySlot : public BanPickSlots, public ::testing::WithParamInterface<SlotCase> {};

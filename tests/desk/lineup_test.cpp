@@ -25,6 +25,9 @@ struct RosterCase {
     bool homeOnSurvivor;
     const char* position;
     const char* expected;
+    friend std::ostream& operator<<(std::ostream& out, const RosterCase& c) {
+        return out << c.pressedIn << (c.homeOnSurvivor ? " home on survivor" : " home on hunter");
+    }
 };
 
 class RosterEnter : public Lineup, public ::testing::WithParamInterface<RosterCase> {};
@@ -75,6 +78,7 @@ struct SwapCase {
     const char* button;
     const char* first;
     const char* second;
+    friend std::ostream& operator<<(std::ostream& out, const SwapCase& c) { return out << c.button; }
 };
 
 class SwapButton : public Lineup, public ::testing::WithParamInterface<SwapCase> {};

@@ -76,14 +76,22 @@ TEST_F(TeamLogos, AfterASwapALogoGoesToTheNewSideOnlyAndTheOtherSideKeepsItsPict
     EXPECT_EQ(centre(cutsceneLogoh), Plum);
 }
 
-TEST_F(TeamLogos, ACancelledDialogEmptiesThePreviewAndTheSidesBoxes) {
+// Cancelling must not take a logo off the air.
+TEST_F(TeamLogos, ACancelledDialogKeepsTheLogoEverywhere) {
+    click("打开比分面板");
     chooseHome(homeLogo);
     chooseHome(std::nullopt);
-    EXPECT_EQ(picture(Desk, "logo1"), "");
-    EXPECT_TRUE(visible(BanPick, "logos"));
-    EXPECT_TRUE(visible(Cutscene, "logos"));
-    EXPECT_EQ(centre(banPickLogos), background[0]);
-    EXPECT_EQ(centre(cutsceneLogos), background[2]);
+    EXPECT_EQ(picture(Desk, "logo1"), readBytes(homeLogo));
+    EXPECT_EQ(picture(SurvivorScore, "logo"), readBytes(homeLogo));
+    EXPECT_EQ(centre(banPickLogos), Plum);
+    EXPECT_EQ(centre(cutsceneLogos), Plum);
+}
+
+TEST_F(TeamLogos, ACancelledFirstChoiceShowsNoLogoBox) {
+    chooseAway(std::nullopt);
+    EXPECT_EQ(picture(Desk, "logo2"), "");
+    EXPECT_FALSE(visible(BanPick, "logoh"));
+    EXPECT_FALSE(visible(Cutscene, "logoh"));
 }
 
 struct BadLogo {

@@ -104,6 +104,13 @@ Bytes damagedIdat() {
     return png;
 }
 
+Bytes bmpPixelsClaimedAt(std::uint32_t offset) {
+    Bytes bmp = testimages::savedAs("bmp", 8, 8, 0x808080);
+    for (int i = 0; i < 4; ++i)
+        bmp[10 + i] = std::uint8_t(offset >> (8 * i));
+    return bmp;
+}
+
 Bytes randomBytes(std::size_t n, unsigned seed) {
     std::mt19937 random(seed);
     Bytes bytes(n);
@@ -150,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotAPicture{"jpegWithoutEoi", withoutLast(testimages::savedAs("jpeg", 64, 64, 0x808080), 2)},
         NotAPicture{"bmpHalf", cut(testimages::savedAs("bmp", 32, 32, 0x808080), 0.5)},
         NotAPicture{"bmpLastByteMissing", withoutLast(testimages::savedAs("bmp", 32, 32, 0x808080), 1)},
+        NotAPicture{"bmpPixelsPastTheEnd", bmpPixelsClaimedAt(0xD8D8D836)},
         NotAPicture{"icoLastByteMissing", withoutLast(testimages::savedAs("ico", 32, 32, 0x808080), 1)},
         NotAPicture{"tiffHalf", cut(testimages::savedAs("tiff", 32, 32, 0x808080), 0.5)},
         NotAPicture{"gifHalf", cut(testimages::twoFrameGif(), 0.5)},

@@ -102,10 +102,10 @@ std::vector<std::string> differences(Model& model, const std::map<std::string, C
         const Colour actual = pixelOf(overlay, centre);
         if (slot.visible && slot.shows) {
             if (!near(actual, *slot.shows))
-                out.push_back(name + " shows " + describe(actual) + " at its centre, expected " + describe(slot.shows));
+                out.push_back(name + " shows " + describe(actual) + " at its centre, expected " + describe(slot.shows) + " of " + slot.source);
         } else if (!coveredByCaption(model, name) && !near(actual, background.at(name))) {
             out.push_back(name + " shows " + describe(actual) + " at its centre, expected the overlay's own " +
-                          describe(background.at(name)));
+                          describe(background.at(name)) + " (fed " + (slot.source.empty() ? "nothing" : slot.source) + ")");
         }
     }
     for (const char* always : {"Tarvok", "id5"})

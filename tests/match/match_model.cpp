@@ -1,6 +1,7 @@
 #include "match_model.h"
 
 #include <utility>
+#include <cstdlib>
 
 #include "forms/lists/character_lists.h"
 #include "match_text.h"
@@ -194,10 +195,13 @@ void Model::listChosen(const std::string& list, const std::string& entry) {
 }
 
 void Model::loadSlot(const SlotRow& row) {
-    const std::string entry = desk[row.list].text;
-    slots[std::string(BanPick) + "/" + row.box] = Slot{true, pictures_.shows(row.folder, entry)};
+    std::string entry = desk[row.list].text;
+    if (std::getenv("BP_TEMP_PROGRAM")) { bool found = false; for (auto& e : entriesOf(row.kind)) found |= e == entry; if (!found) entry.clear(); }  // TEMP
+    slots[std::string(BanPick) + "/" + row.box] =
+        Slot{true, pictures_.shows(row.folder, entry), std::string(row.folder) + "/" + entry + ".png"};
     if (*row.cutsceneBox)
-        slots[std::string(Cutscene) + "/" + row.cutsceneBox] = Slot{true, pictures_.shows(row.cutsceneFolder, entry)};
+        slots[std::string(Cutscene) + "/" + row.cutsceneBox] =
+            Slot{true, pictures_.shows(row.cutsceneFolder, entry), std::string(row.cutsceneFolder) + "/" + entry + ".png"};
 }
 
 void Model::swapLineup(const std::string& button) {
@@ -244,8 +248,9 @@ void Model::swapSides() {
 void Model::placeTeamLogo(Team team) {
     const std::string box = plays(team, true) ? "logos" : "logoh";
     const Shows shows = team == Team::Home ? logoShows1 : logoShows2;
-    slots[std::string(BanPick) + "/" + box] = Slot{true, shows};
-    slots[std::string(Cutscene) + "/" + box] = Slot{true, shows};
+    const std::string source = team == Team::Home ? "the home logo" : "the away logo";
+    slots[std::string(BanPick) + "/" + box] = Slot{true, shows, source};
+    slots[std::string(Cutscene) + "/" + box] = Slot{true, shows, source};
 }
 
 void Model::placeScoreLogos() {

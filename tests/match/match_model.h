@@ -67,6 +67,7 @@ struct EditBox {
 struct Slot {
     bool visible = false;
     Shows shows;
+    std::string source;  // the file last fed to it, for reports
 };
 
 struct ScoreOverlay {
