@@ -11,24 +11,61 @@ struct SurfaceRelease {
 };
 using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
-// Half the size along the marked axes: a bilinear sample exactly between four
-// pixels is their average.
-OwnedSurface halved(cairo_surface_t* source, bool alongX, bool alongY) {
-    const int w = cairo_image_surface_get_width(source);
-    const int h = cairo_image_surface_get_height(source);
-    OwnedSurface half(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, alongX ? (w + 1) / 2 : w,
-                                                 alongY ? (h + 1) / 2 : h));
-    if (cairo_surface_status(half.get()) != CAIRO_STATUS_SUCCESS)
+// A copy of the source scaled by (sx, sy) into a new surface of width x height.
+OwnedSurface scaledCopy(cairo_surface_t* source, double sx, double sy, int width, int height) {
+    OwnedSurface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS)
         return nullptr;
-    cairo_t* cr = cairo_create(half.get());
-    cairo_scale(cr, alongX ? 0.5 : 1.0, alongY ? 0.5 : 1.0);
+    cairo_t* cr = cairo_create(copy.get());
+    cairo_scale(cr, sx, sy);
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
-    return half;
+    return copy;
+}
+
+// Brings the source to within a factor 0.75 of the target size along both axes,
+// where cairo's GOOD filter is a plain bilinear one. Below that factor GOOD
+// convolves with a wide kernel, which costs several milliseconds per picture.
+// Halving is exact (a bilinear sample between four pixels is their average); a
+// last factor between one half and 0.75 is taken by enlarging to twice the target
+// and halving, which filters as smoothly.
+OwnedSurface reducedFor(cairo_surface_t* source, double width, double height) {
+    OwnedSurface reduced;
+    cairo_surface_t* current = source;
+    const auto step = [&](OwnedSurface next) {
+        if (!next)
+            return false;
+        reduced = std::move(next);
+        current = reduced.get();
+        return true;
+    };
+    for (;;) {
+        const int w = cairo_image_surface_get_width(current);
+        const int h = cairo_image_surface_get_height(current);
+        const bool halveX = width * 2 < w;
+        const bool halveY = height * 2 < h;
+        if (!halveX && !halveY)
+            break;
+        if (!step(scaledCopy(current, halveX ? 0.5 : 1, halveY ? 0.5 : 1, halveX ? (w + 1) / 2 : w,
+                             halveY ? (h + 1) / 2 : h)))
+            return reduced;
+    }
+    const int w = cairo_image_surface_get_width(current);
+    const int h = cairo_image_surface_get_height(current);
+    const bool tightX = width < 0.75 * w;
+    const bool tightY = height < 0.75 * h;
+    if (!tightX && !tightY)
+        return reduced;
+    const int doubleW = tightX ? int(std::ceil(width * 2)) : w;
+    const int doubleH = tightY ? int(std::ceil(height * 2)) : h;
+    if (step(scaledCopy(current, double(doubleW) / w, double(doubleH) / h, doubleW, doubleH)))
+        step(scaledCopy(current, tightX ? 0.5 : 1, tightY ? 0.5 : 1, tightX ? (doubleW + 1) / 2 : doubleW,
+                        tightY ? (doubleH + 1) / 2 : doubleH));
+    return reduced;
 }
 
 }  // namespace
@@ -42,22 +79,9 @@ void drawScaled(cairo_t* cr, cairo_surface_t* source, double x, double y, double
         height == 0)
         return;
 
-    // GOOD shrinking by a large factor convolves with a wide kernel, which costs
-    // many milliseconds per picture; halving first with exact averages is cheap and
-    // just as smooth, and leaves GOOD a factor above one half.
-    OwnedSurface smaller;
-    cairo_surface_t* drawn = source;
-    for (;;) {
-        const bool alongX = std::abs(width) * 2 < cairo_image_surface_get_width(drawn);
-        const bool alongY = std::abs(height) * 2 < cairo_image_surface_get_height(drawn);
-        if (!alongX && !alongY)
-            break;
-        OwnedSurface next = halved(drawn, alongX, alongY);
-        if (!next)
-            break;  // GOOD alone still draws it, only slower
-        smaller = std::move(next);
-        drawn = smaller.get();
-    }
+    // When the reduction fails for want of memory, GOOD alone still draws it, only slower.
+    OwnedSurface reduced = reducedFor(source, std::abs(width), std::abs(height));
+    cairo_surface_t* drawn = reduced ? reduced.get() : source;
 
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);

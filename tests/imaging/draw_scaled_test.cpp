@@ -84,6 +84,60 @@ TEST_F(Canvas, FineCheckerboardShrunkFromLargeAveragesToGrey) {
                 << x << "," << y << " " << std::hex << pixelAt(surface, x, y);
 }
 
+// Left half red, right half blue, drawn at sizes that take each way of shrinking.
+class ShrunkGeometry : public testing::TestWithParam<int> {};
+
+TEST_P(ShrunkGeometry, KeepsThePictureInPlace) {
+    const int width = GetParam();
+    const int height = width / 2;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1001, 500);
+    cairo_t* p = cairo_create(picture);
+    cairo_set_source_rgb(p, 1, 0, 0);
+    cairo_paint(p);
+    cairo_rectangle(p, 500.5, 0, 500.5, 500);
+    cairo_set_source_rgb(p, 0, 0, 1);
+    cairo_fill(p);
+    cairo_destroy(p);
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2, height + 2);
+    cairo_t* cr = cairo_create(target);
+    imaging::drawScaled(cr, picture, 1, 1, width, height);
+    cairo_destroy(cr);
+    cairo_surface_destroy(picture);
+
+    const int middle = 1 + width / 2;
+    for (int y : {1, height / 2, height}) {
+        EXPECT_EQ(pixelAt(target, 1, y), 0xFFFF0000u) << width;
+        EXPECT_EQ(pixelAt(target, middle - 3, y), 0xFFFF0000u) << width;
+        EXPECT_EQ(pixelAt(target, middle + 3, y), 0xFF0000FFu) << width;
+        EXPECT_EQ(pixelAt(target, width, y), 0xFF0000FFu) << width;
+        EXPECT_EQ(pixelAt(target, 0, y), 0u) << width;
+        EXPECT_EQ(pixelAt(target, width + 1, y), 0u) << width;
+    }
+    cairo_surface_destroy(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ShrunkGeometry, testing::Values(72, 200, 344, 600, 700, 900, 1001));
+
+TEST_F(Canvas, CheckerboardShrunkByLessThanHalfIsSmoothToo) {
+    cairo_surface_t* board = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_surface_flush(board);
+    for (int y = 0; y < 100; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(board) +
+                                                     y * cairo_image_surface_get_stride(board));
+        for (int x = 0; x < 100; ++x)
+            row[x] = (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000;
+    }
+    cairo_surface_mark_dirty(board);
+    fill(1, 0, 0);
+    imaging::drawScaled(cr, board, 0, 0, 67, 67);
+    cairo_surface_destroy(board);
+    for (int y = 1; y < 66; ++y)
+        for (int x = 1; x < 66; ++x)
+            ASSERT_TRUE(near(pixelAt(surface, x, y), 0xFF808080, 48))
+                << x << "," << y << " " << std::hex << pixelAt(surface, x, y);
+}
+
 TEST_F(Canvas, HalfTransparentPixelBlendsOverWhatIsThere) {
     fill(0, 0, 1);
     cairo_surface_t* halfRed = solid(1, 1, 0x80800000);

@@ -1,7 +1,6 @@
 #include "match_model.h"
 
 #include <utility>
-#include <cstdlib>
 
 #include "forms/lists/character_lists.h"
 #include "match_text.h"
@@ -195,8 +194,7 @@ void Model::listChosen(const std::string& list, const std::string& entry) {
 }
 
 void Model::loadSlot(const SlotRow& row) {
-    std::string entry = desk[row.list].text;
-    if (std::getenv("BP_TEMP_PROGRAM")) { bool found = false; for (auto& e : entriesOf(row.kind)) found |= e == entry; if (!found) entry.clear(); }  // TEMP
+    const std::string entry = desk[row.list].text;
     slots[std::string(BanPick) + "/" + row.box] =
         Slot{true, pictures_.shows(row.folder, entry), std::string(row.folder) + "/" + entry + ".png"};
     if (*row.cutsceneBox)
@@ -278,7 +276,7 @@ void Model::logoChosen(Team team, const std::vector<std::uint8_t>& bytes, Shows 
 }
 
 // Cancelling the chooser keeps the team's logo wherever it shows.
-void Model::logoCancelled(Team team) { logoChosen(team, {}, std::nullopt); }  // TEMP
+void Model::logoCancelled(Team) {}
 
 void Model::openScorePanel() {
     if (!panelLoaded) {
