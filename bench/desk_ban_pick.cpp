@@ -2,13 +2,13 @@
 // (two pictures), the side swap with both score overlays loaded, and start-up.
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "app/program_run.h"
+#include "bench/support/bench_pictures.h"
 #include "forms/all_forms.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
@@ -18,23 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace drive = runtime::testing;
 
-// A picture with a gradient and soft alpha, as a character portrait would have.
-void writePortrait(const fs::path& path, int side) {
-    fs::create_directories(path.parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(surface);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, side, side);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, 0.9, 0.2, 0.1, 0.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.5, 0.2, 0.5, 0.9, 1.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, 0.1, 0.9, 0.3, 0.6);
-    cairo_set_source(cr, gradient);
-    cairo_arc(cr, side / 2.0, side / 2.0, side * 0.45, 0, 6.2832);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-}
+using benchpictures::writePortrait;
 
 class Program {
 public:

@@ -8,18 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/support/bench_pictures.h"
 #include "platform/com/com.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/imaging/picture_decoder.h"
 #include "platform/win32/gdi.h"
 
 namespace {
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 std::vector<std::uint8_t> softPng(int side) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
@@ -31,10 +26,7 @@ std::vector<std::uint8_t> softPng(int side) {
     cairo_paint(cr);
     cairo_pattern_destroy(gradient);
     cairo_destroy(cr);
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_write_to_png_stream(surface, append, &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
+    return benchpictures::finishPng(surface);
 }
 
 gdiplus::GpImage* loadImage(const std::vector<std::uint8_t>& bytes) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/bench_pictures.h"
 #include "picture/picture_module.h"
 #include "picture/png_picture_box.h"
 #include "platform/display/headless/headless_backend.h"
@@ -15,32 +16,8 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<Bytes*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// A gradient disc with soft alpha, as a character portrait has.
-Bytes portraitPng(int side) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(surface);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, side, side);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, 0.9, 0.2, 0.1, 0.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.5, 0.2, 0.5, 0.9, 1.0);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, 0.1, 0.9, 0.3, 0.6);
-    cairo_set_source(cr, gradient);
-    cairo_arc(cr, side / 2.0, side / 2.0, side * 0.45, 0, 6.2832);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-    cairo_destroy(cr);
-    Bytes bytes;
-    cairo_surface_write_to_png_stream(surface, append, &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
-}
+using benchpictures::Bytes;
+using benchpictures::portraitPng;
 
 win32::LRESULT overlayProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
     if (msg == win32::WM_PAINT) {

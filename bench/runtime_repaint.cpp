@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_pictures.h"
 #include "platform/display/headless/headless_backend.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/headless_driver.h"
@@ -25,17 +26,7 @@ std::vector<std::uint8_t> overlayPicture() {
     cairo_rectangle(cr, 0, 800, 1920, 280);
     cairo_fill(cr);
     cairo_destroy(cr);
-    std::vector<std::uint8_t> bytes;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* out, const unsigned char* data, unsigned int n) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(out);
-            v->insert(v->end(), data, data + n);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
+    return benchpictures::finishPng(surface);
 }
 
 void loadOverlay(const std::vector<std::uint8_t>& picture) {

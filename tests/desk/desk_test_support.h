@@ -18,9 +18,11 @@
 #include <unistd.h>
 
 #include "app/program_run.h"
+#include "desk/window_names.h"
 #include "forms/all_forms.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
+#include "tests/support/test_pictures.h"
 
 namespace desk_test {
 
@@ -28,12 +30,12 @@ namespace fs = std::filesystem;
 namespace rt = runtime;
 namespace drive = runtime::testing;
 
-inline constexpr std::string_view Desk = "ControlDesk";
-inline constexpr std::string_view BanPick = "BanPickOverlay";
-inline constexpr std::string_view Cutscene = "CutsceneOverlay";
-inline constexpr std::string_view NameStrip = "NameStripOverlay";
-inline constexpr std::string_view SurvivorScore = "SurvivorScoreOverlay";
-inline constexpr std::string_view HunterScore = "HunterScoreOverlay";
+inline constexpr std::string_view Desk = desk::window::controlDesk;
+inline constexpr std::string_view BanPick = desk::window::banPick;
+inline constexpr std::string_view Cutscene = desk::window::cutscene;
+inline constexpr std::string_view NameStrip = desk::window::nameStrip;
+inline constexpr std::string_view SurvivorScore = desk::window::survivorScore;
+inline constexpr std::string_view HunterScore = desk::window::hunterScore;
 inline constexpr unsigned Enter = 13;
 
 struct Rgb {
@@ -72,13 +74,7 @@ inline void writeBytes(const fs::path& path, std::string_view bytes) {
 
 // The CRC-32 of PNG chunks, for tests that forge a header.
 inline std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xFFFFFFFFu;
+    return testpictures::crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 inline std::string readBytes(const fs::path& path) {

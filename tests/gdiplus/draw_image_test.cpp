@@ -5,12 +5,12 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win32/cairo_bridge.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
-#include "tests/gdiplus/test_images.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
 using namespace gdiplus;
-using gdiplustest::near;
+using testpictures::near;
 
 class Draw : public gdiplustest::Canvas {
 protected:
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Draw, HalfTransparentPixelBlendsOverWhatIsThere) {
     fill(win32::RGB(0, 0, 255));
-    GpImage* halfRed = loaded(gdiplustest::solidPng(1, 1, 0x80FF0000));
+    GpImage* halfRed = loaded(testpictures::solidPng(1, 1, 0x80FF0000));
     EXPECT_EQ(GdipDrawImageRect(graphics, halfRed, 10, 10, 20, 20), Ok);
     GdipDisposeImage(halfRed);
     // 128/255 of red over blue: red 128, blue 255 - 128 = 127.
@@ -35,7 +35,7 @@ TEST_F(Draw, HalfTransparentPixelBlendsOverWhatIsThere) {
 
 TEST_F(Draw, TransparentPictureLeavesWhatIsThere) {
     fill(win32::RGB(10, 200, 30));
-    GpImage* clear = loaded(gdiplustest::solidPng(4, 4, 0x00FFFFFF));
+    GpImage* clear = loaded(testpictures::solidPng(4, 4, 0x00FFFFFF));
     GdipDrawImageRect(graphics, clear, 0, 0, 72, 72);
     GdipDisposeImage(clear);
     EXPECT_EQ(at(36, 36), 0xFF0AC81Eu);
@@ -43,7 +43,7 @@ TEST_F(Draw, TransparentPictureLeavesWhatIsThere) {
 
 TEST_F(Draw, LargePictureShrunkFarIsSmoothNotAliased) {
     fill(win32::RGB(255, 0, 0));
-    GpImage* board = loaded(gdiplustest::checkerboardPng(639));
+    GpImage* board = loaded(testpictures::checkerboardPng(639));
     EXPECT_EQ(GdipDrawImageRect(graphics, board, 0, 0, 72, 72), Ok);
     GdipDisposeImage(board);
     for (int y = 0; y < 72; ++y)
@@ -89,7 +89,7 @@ TEST_F(Draw, OpaqueCopyOfABitmapIgnoresItsAlphaAndKeepsItsPixels) {
 
 TEST_F(Draw, BadArgumentsDrawNothing) {
     fill(win32::RGB(0, 0, 0));
-    GpImage* red = loaded(gdiplustest::solidPng(2, 2, 0xFFFF0000));
+    GpImage* red = loaded(testpictures::solidPng(2, 2, 0xFFFF0000));
     const REAL nan = std::numeric_limits<REAL>::quiet_NaN();
     EXPECT_EQ(GdipDrawImageRect(graphics, red, nan, 0, 10, 10), InvalidParameter);
     EXPECT_EQ(GdipDrawImageRect(graphics, red, 0, 0, std::numeric_limits<REAL>::infinity(), 10), InvalidParameter);
@@ -114,7 +114,7 @@ TEST(Graphics, NeedsADcThatDraws) {
 }
 
 TEST_F(Draw, GraphicsOnADeletedDcFailsQuietlyAndDeletesOnce) {
-    GpImage* red = loaded(gdiplustest::solidPng(2, 2, 0xFFFF0000));
+    GpImage* red = loaded(testpictures::solidPng(2, 2, 0xFFFF0000));
     win32::HDC other = win32::CreateCompatibleDC(nullptr);
     win32::HBITMAP otherBitmap = win32::CreateCompatibleBitmap(other, 4, 4);
     win32::HGDIOBJ was = win32::SelectObject(other, otherBitmap);

@@ -4,6 +4,7 @@
 
 #include "platform/com/com.h"
 #include "platform/win32/cairo_bridge.h"
+#include "tests/support/test_pictures.h"
 
 namespace gdiplustest {
 
@@ -43,13 +44,7 @@ void Canvas::fill(win32::COLORREF colour) {
 }
 
 std::uint32_t Canvas::at(int x, int y) const {
-    cairo_surface_t* surface = win32::bridge::bitmapSurface(bitmap);
-    cairo_surface_flush(surface);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface);
-    std::uint32_t pixel;
-    std::memcpy(&pixel, row + 4 * x, 4);
-    return pixel;
+    return testpictures::pixelAt(win32::bridge::bitmapSurface(bitmap), x, y);
 }
 
 }  // namespace gdiplustest

@@ -6,7 +6,7 @@
 #include "platform/com/com.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
-#include "tests/gdiplus/test_images.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(Startup, GivesATokenForVersionOne) {
 TEST(LoadImage, PngGivesItsSizeAsReals) {
     const std::size_t alive = GdipImagesAlive();
     GpImage* image = nullptr;
-    ASSERT_EQ(load(gdiplustest::solidPng(145, 81, 0x80FF0000), &image), Ok);
+    ASSERT_EQ(load(testpictures::solidPng(145, 81, 0x80FF0000), &image), Ok);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(GdipImagesAlive(), alive + 1);
     REAL w = 0, h = 0;
@@ -46,7 +46,7 @@ TEST(LoadImage, PngGivesItsSizeAsReals) {
 
 TEST(LoadImage, ReadsFromTheStreamsPositionToItsEnd) {
     Bytes bytes = {'j', 'u', 'n', 'k'};
-    const Bytes png = gdiplustest::solidPng(3, 5, 0xFF00FF00);
+    const Bytes png = testpictures::solidPng(3, 5, 0xFF00FF00);
     bytes.insert(bytes.end(), png.begin(), png.end());
     com::IStream* stream = nullptr;
     ASSERT_EQ(com::CreateStreamOnHGlobal(nullptr, win32::TRUE, &stream), com::S_OK);
@@ -65,7 +65,7 @@ TEST(LoadImage, ReadsFromTheStreamsPositionToItsEnd) {
 TEST(LoadImage, OtherFormatsDecodeToo) {
     for (const char* type : {"jpeg", "bmp"}) {
         GpImage* image = nullptr;
-        EXPECT_EQ(load(gdiplustest::savedAs(type, 7, 9, 0x102030), &image), Ok) << type;
+        EXPECT_EQ(load(testpictures::savedAs(type, 7, 9, 0x102030), &image), Ok) << type;
         REAL w = 0, h = 0;
         GdipGetImageDimension(image, &w, &h);
         EXPECT_EQ(w, 7.0f);
@@ -76,7 +76,7 @@ TEST(LoadImage, OtherFormatsDecodeToo) {
 
 TEST(LoadImage, AnimatedGifHasFramesInTimeAndFrameZeroIsSelectable) {
     GpImage* image = nullptr;
-    ASSERT_EQ(load(gdiplustest::twoFrameGif(), &image), Ok);
+    ASSERT_EQ(load(testpictures::twoFrameGif(), &image), Ok);
     std::uint32_t count = 0;
     EXPECT_EQ(GdipImageGetFrameCount(image, &FrameDimensionTime, &count), Ok);
     EXPECT_EQ(count, 2u);
@@ -90,7 +90,7 @@ TEST(LoadImage, AnimatedGifHasFramesInTimeAndFrameZeroIsSelectable) {
 
 TEST(LoadImage, FrameZeroOfAStillPictureIsSelectable) {
     GpImage* image = nullptr;
-    ASSERT_EQ(load(gdiplustest::solidPng(2, 2, 0xFF000000), &image), Ok);
+    ASSERT_EQ(load(testpictures::solidPng(2, 2, 0xFF000000), &image), Ok);
     EXPECT_EQ(GdipImageSelectActiveFrame(image, &FrameDimensionTime, 0), Ok);
     std::uint32_t count = 0;
     EXPECT_EQ(GdipImageGetFrameCount(image, &FrameDimensionTime, &count), Ok);
@@ -130,15 +130,15 @@ TEST_P(LoadRefuses, WithAStatusNoImageAndNothingLeftBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, LoadRefuses,
                          testing::Values(Undecodable{"empty", {}}, Undecodable{"random", randomBytes(3000)},
-                                         Undecodable{"halfPng", halfOf(gdiplustest::checkerboardPng(64))},
-                                         Undecodable{"halfJpeg", halfOf(gdiplustest::savedAs("jpeg", 64, 64, 0))},
-                                         Undecodable{"halfGif", halfOf(gdiplustest::twoFrameGif())}),
+                                         Undecodable{"halfPng", halfOf(testpictures::checkerboardPng(64))},
+                                         Undecodable{"halfJpeg", halfOf(testpictures::savedAs("jpeg", 64, 64, 0))},
+                                         Undecodable{"halfGif", halfOf(testpictures::twoFrameGif())}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadImage, BadArgumentsAndStaleImagesAreRefused) {
     GpImage* image = nullptr;
     EXPECT_EQ(GdipLoadImageFromStream(nullptr, &image), InvalidParameter);
-    ASSERT_EQ(load(gdiplustest::solidPng(2, 2, 0xFF000000), &image), Ok);
+    ASSERT_EQ(load(testpictures::solidPng(2, 2, 0xFF000000), &image), Ok);
     EXPECT_EQ(GdipDisposeImage(image), Ok);
     GpImage* madeUp = reinterpret_cast<GpImage*>(std::uintptr_t(0x4000));
     for (GpImage* bad : {image, madeUp, static_cast<GpImage*>(nullptr)}) {

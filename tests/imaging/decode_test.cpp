@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/imaging/picture_decoder.h"
-#include "tests/imaging/test_images.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
-using testimages::Bytes;
-using testimages::near;
-using testimages::pixelAt;
+using testpictures::Bytes;
+using testpictures::near;
+using testpictures::pixelAt;
 
 TEST(Decode, PngKeepsPerPixelAlphaPremultiplied) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 1);
@@ -21,7 +21,7 @@ TEST(Decode, PngKeepsPerPixelAlphaPremultiplied) {
     px[2] = 0x00000000;  // transparent
     px[3] = 0x40000040;  // quarter blue
     cairo_surface_mark_dirty(surface);
-    const Bytes png = testimages::pngOf(surface);
+    const Bytes png = testpictures::pngOf(surface);
     cairo_surface_destroy(surface);
 
     imaging::Pixels pixels = imaging::decode(png);
@@ -44,7 +44,7 @@ struct Saved {
 class DecodeFormat : public testing::TestWithParam<Saved> {};
 
 TEST_P(DecodeFormat, GivesTheWholeOpaquePicture) {
-    const Bytes bytes = testimages::savedAs(GetParam().type, 24, 16, 0x3060C0);
+    const Bytes bytes = testpictures::savedAs(GetParam().type, 24, 16, 0x3060C0);
     ASSERT_FALSE(bytes.empty());
     imaging::Pixels pixels = imaging::decode(bytes);
     ASSERT_TRUE(pixels);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
                          [](const auto& info) { return std::string(info.param.type); });
 
 TEST(Decode, AnimatedGifGivesItsFirstFrame) {
-    imaging::Pixels pixels = imaging::decode(testimages::twoFrameGif());
+    imaging::Pixels pixels = imaging::decode(testpictures::twoFrameGif());
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels.width(), 2);
     EXPECT_EQ(pixels.height(), 2);
@@ -70,9 +70,9 @@ TEST(Decode, AnimatedGifGivesItsFirstFrame) {
 }
 
 TEST(Decode, LargestAcceptedSideDecodesAndOneMoreIsRefused) {
-    EXPECT_TRUE(imaging::decode(testimages::solidPng(imaging::MaxPictureSide, 1, 0xFF00FF00)));
-    EXPECT_FALSE(imaging::decode(testimages::solidPng(imaging::MaxPictureSide + 1, 1, 0xFF00FF00)));
-    EXPECT_FALSE(imaging::decode(testimages::solidPng(1, imaging::MaxPictureSide + 1, 0xFF00FF00)));
+    EXPECT_TRUE(imaging::decode(testpictures::solidPng(imaging::MaxPictureSide, 1, 0xFF00FF00)));
+    EXPECT_FALSE(imaging::decode(testpictures::solidPng(imaging::MaxPictureSide + 1, 1, 0xFF00FF00)));
+    EXPECT_FALSE(imaging::decode(testpictures::solidPng(1, imaging::MaxPictureSide + 1, 0xFF00FF00)));
 }
 
 Bytes cut(Bytes bytes, double keep) {
@@ -93,7 +93,7 @@ Bytes noisyPng() {
     for (int i = 0; i < 64 * 64; ++i)
         px[i] = random() | 0xFF000000;
     cairo_surface_mark_dirty(surface);
-    Bytes png = testimages::pngOf(surface);
+    Bytes png = testpictures::pngOf(surface);
     cairo_surface_destroy(surface);
     return png;
 }
@@ -105,7 +105,7 @@ Bytes damagedIdat() {
 }
 
 Bytes bmpPixelsClaimedAt(std::uint32_t offset) {
-    Bytes bmp = testimages::savedAs("bmp", 8, 8, 0x808080);
+    Bytes bmp = testpictures::savedAs("bmp", 8, 8, 0x808080);
     for (int i = 0; i < 4; ++i)
         bmp[10 + i] = std::uint8_t(offset >> (8 * i));
     return bmp;
@@ -151,17 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
         NotAPicture{"pngHalf", cut(noisyPng(), 0.5)}, NotAPicture{"pngWithoutIend", withoutLast(noisyPng(), 12)},
         NotAPicture{"pngLastByteMissing", withoutLast(noisyPng(), 1)},
         NotAPicture{"pngDamagedChunk", damagedIdat()},
-        NotAPicture{"png30000x30000", testimages::pngClaiming(30000, 30000)},
-        NotAPicture{"pngZeroWide", testimages::pngClaiming(0, 10)},
-        NotAPicture{"jpegHalf", cut(testimages::savedAs("jpeg", 64, 64, 0x808080), 0.5)},
-        NotAPicture{"jpegWithoutEoi", withoutLast(testimages::savedAs("jpeg", 64, 64, 0x808080), 2)},
-        NotAPicture{"bmpHalf", cut(testimages::savedAs("bmp", 32, 32, 0x808080), 0.5)},
-        NotAPicture{"bmpLastByteMissing", withoutLast(testimages::savedAs("bmp", 32, 32, 0x808080), 1)},
+        NotAPicture{"png30000x30000", testpictures::pngClaiming(30000, 30000)},
+        NotAPicture{"pngZeroWide", testpictures::pngClaiming(0, 10)},
+        NotAPicture{"jpegHalf", cut(testpictures::savedAs("jpeg", 64, 64, 0x808080), 0.5)},
+        NotAPicture{"jpegWithoutEoi", withoutLast(testpictures::savedAs("jpeg", 64, 64, 0x808080), 2)},
+        NotAPicture{"bmpHalf", cut(testpictures::savedAs("bmp", 32, 32, 0x808080), 0.5)},
+        NotAPicture{"bmpLastByteMissing", withoutLast(testpictures::savedAs("bmp", 32, 32, 0x808080), 1)},
         NotAPicture{"bmpPixelsPastTheEnd", bmpPixelsClaimedAt(0xD8D8D836)},
-        NotAPicture{"icoLastByteMissing", withoutLast(testimages::savedAs("ico", 32, 32, 0x808080), 1)},
-        NotAPicture{"tiffHalf", cut(testimages::savedAs("tiff", 32, 32, 0x808080), 0.5)},
-        NotAPicture{"gifHalf", cut(testimages::twoFrameGif(), 0.5)},
-        NotAPicture{"gifSecondFrameCut", withoutLast(testimages::twoFrameGif(), 3)}),
+        NotAPicture{"icoLastByteMissing", withoutLast(testpictures::savedAs("ico", 32, 32, 0x808080), 1)},
+        NotAPicture{"tiffHalf", cut(testpictures::savedAs("tiff", 32, 32, 0x808080), 0.5)},
+        NotAPicture{"gifHalf", cut(testpictures::twoFrameGif(), 0.5)},
+        NotAPicture{"gifSecondFrameCut", withoutLast(testpictures::twoFrameGif(), 3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Decode, EveryCutOfAPngGivesNoPicture) {
@@ -172,13 +172,13 @@ TEST(Decode, EveryCutOfAPngGivesNoPicture) {
 }
 
 TEST(Pixels, MovesItsSurface) {
-    imaging::Pixels a = imaging::decode(testimages::solidPng(3, 2, 0xFF0000FF));
+    imaging::Pixels a = imaging::decode(testpictures::solidPng(3, 2, 0xFF0000FF));
     ASSERT_TRUE(a);
     imaging::Pixels b = std::move(a);
     EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): the moved-from state is part of the contract
     EXPECT_EQ(a.width(), 0);
     EXPECT_EQ(b.width(), 3);
-    b = imaging::decode(testimages::twoFrameGif());
+    b = imaging::decode(testpictures::twoFrameGif());
     EXPECT_EQ(b.width(), 2);
     EXPECT_EQ(b.frameCount(), 2);
 }

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "platform/imaging/picture_decoder.h"
-#include "tests/imaging/test_images.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
-using testimages::near;
-using testimages::pixelAt;
+using testpictures::near;
+using testpictures::pixelAt;
 
 struct Fit {
     int iw, ih, bw, bh;

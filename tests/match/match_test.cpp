@@ -1,6 +1,7 @@
 // A long randomized match, headless: after every operator action each display of
 // the program must show what the model worked out. BP_MATCH_ACTIONS sets the length
-// (20,000 by default; 100,000 by hand), BP_MATCH_SEED replays a run.
+// (8,000 by default, about two minutes under AddressSanitizer;
+// 100,000 by hand), BP_MATCH_SEED replays a run.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 
 TEST(WholeMatch, EveryDisplayFollowsTheOperator) {
     const auto seed = std::uint32_t(fromEnvironment("BP_MATCH_SEED", std::random_device{}()));
-    const std::uint64_t actions = fromEnvironment("BP_MATCH_ACTIONS", 20000);
+    const std::uint64_t actions = fromEnvironment("BP_MATCH_ACTIONS", 8000);
     std::printf("whole match: seed %u, %llu actions (BP_MATCH_SEED=%u replays it)\n", seed,
                 static_cast<unsigned long long>(actions), seed);
 

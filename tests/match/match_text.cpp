@@ -8,7 +8,8 @@ namespace match_test {
 namespace {
 
 std::size_t sequenceLength(const std::string& s, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const auto* data = reinterpret_cast<const unsigned char*>(s.data());
+    auto byte = [data](std::size_t k) { return data[k]; };
     const unsigned char c = byte(i);
     std::size_t length;
     char32_t min;
@@ -99,8 +100,16 @@ std::vector<std::string> pastedCharacters(const std::string& text) {
 }
 
 bool isValidUtf8(const std::string& text) {
-    for (const Token& t : tokenize(text))
-        if (!t.valid) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        // ASCII runs are the common case; skip them without decoding.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = sequenceLength(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
     return true;
 }
 

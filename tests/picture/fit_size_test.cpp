@@ -3,7 +3,7 @@
 #include "picture/fit_size.h"
 #include "picture/png_picture_box.h"
 #include "tests/picture/picture_fixture.h"
-#include "tests/picture/test_pictures.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(FitCenterPlace, PaintsAtThePlaceOfEveryWorkedExample) {
         win32::HWND box = makeStatic(parent, Left, Top, c.boxWidth, c.boxHeight);
         picture::PngPictureBox control;
         control.attachPictureBox(box);
-        control.setImageBytes(testpics::solidPng(c.pictureWidth, c.pictureHeight, 0xFFFF0000));
+        control.setImageBytes(testpictures::solidPng(c.pictureWidth, c.pictureHeight, 0xFFFF0000));
         control.setDrawMode(picture::DrawMode::FitCenter);
         pump();
 

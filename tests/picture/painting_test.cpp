@@ -4,7 +4,7 @@
 #include "picture/png_picture_box.h"
 #include "picture/window_properties.h"
 #include "tests/picture/picture_fixture.h"
-#include "tests/picture/test_pictures.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ TEST_F(Painting, WithoutPictureShowsExactlyWhatLiesBeneath) {
 }
 
 TEST_F(Painting, HalfTransparentPictureBlendsOverTheParent) {
-    control.setImageBytes(testpics::solidPng(Width, Height, 0x80FF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0x80FF0000));
     pump();
     for (int x : {5, 95, 105, 195})
         EXPECT_TRUE(near(at(x, 50), halfRedOver(beneath(x)), 3)) << x << std::hex << " " << at(x, 50);
 }
 
 TEST_F(Painting, RefreshAloneSnapshotsTheControlsOwnDrawing) {
-    control.setImageBytes(testpics::solidPng(Width, Height, 0x80FF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0x80FF0000));
     pump();
     const std::uint32_t once = at(10, 50);
     ASSERT_TRUE(near(once, halfRedOver(beneath(10)), 3));
@@ -76,7 +76,7 @@ TEST_F(Painting, RefreshAloneSnapshotsTheControlsOwnDrawing) {
 }
 
 TEST_F(Painting, ModeSetAfterTheBytesInTheSameHandlerAppliesToTheirPaint) {
-    control.setImageBytes(testpics::solidPng(100, 50, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(100, 50, 0xFFFF0000));
     control.setDrawMode(picture::DrawMode::FitCenter);
     pump();
     EXPECT_EQ(at(10, 10), beneath(10));  // Natural would have drawn red here
@@ -86,7 +86,7 @@ TEST_F(Painting, ModeSetAfterTheBytesInTheSameHandlerAppliesToTheirPaint) {
 }
 
 TEST_F(Painting, ModeAloneShowsOnlyAtTheNextPaint) {
-    control.setImageBytes(testpics::solidPng(100, 50, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(100, 50, 0xFFFF0000));
     pump();
     ASSERT_TRUE(near(at(10, 10), 0xFF0000, 4));
     control.setDrawMode(picture::DrawMode::FitCenter);
@@ -98,7 +98,7 @@ TEST_F(Painting, ModeAloneShowsOnlyAtTheNextPaint) {
 }
 
 TEST_F(Painting, NaturalCutsAtTheRightAndBottomEdges) {
-    control.setImageBytes(testpics::twoColourPng(600, 300, 0xFF0000, 0xFFFF00));
+    control.setImageBytes(testpictures::twoColourPng(600, 300, 0xFF0000, 0xFFFF00));
     pump();
     EXPECT_TRUE(near(at(0, 0), 0xFF0000, 4));
     EXPECT_TRUE(near(at(Width - 1, Height - 1), 0xFF0000, 4));  // still the picture's left half
@@ -107,7 +107,7 @@ TEST_F(Painting, NaturalCutsAtTheRightAndBottomEdges) {
 }
 
 TEST_F(Painting, UnknownModesDrawAsNatural) {
-    control.setImageBytes(testpics::solidPng(20, 10, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(20, 10, 0xFFFF0000));
     control.setDrawMode(static_cast<picture::DrawMode>(7));
     pump();
     EXPECT_TRUE(near(at(5, 5), 0xFF0000, 4));
@@ -115,7 +115,7 @@ TEST_F(Painting, UnknownModesDrawAsNatural) {
 }
 
 TEST_F(Painting, StretchFillsTheWholeBox) {
-    control.setImageBytes(testpics::twoColourPng(10, 10, 0xFF0000, 0xFFFF00));
+    control.setImageBytes(testpictures::twoColourPng(10, 10, 0xFF0000, 0xFFFF00));
     control.setDrawMode(picture::DrawMode::Stretch);
     pump();
     for (int y : {0, 50, Height - 1}) {
@@ -127,7 +127,7 @@ TEST_F(Painting, StretchFillsTheWholeBox) {
 }
 
 TEST_F(Painting, NoPictureAfterAPictureShowsTheBackgroundAgain) {
-    control.setImageBytes(testpics::solidPng(Width, Height, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0xFFFF0000));
     pump();
     const std::size_t alive = gdiplus::GdipImagesAlive();
     control.setImage(nullptr);
@@ -138,7 +138,7 @@ TEST_F(Painting, NoPictureAfterAPictureShowsTheBackgroundAgain) {
 }
 
 TEST_F(Painting, TheSamePictureAgainReleasesNothing) {
-    control.setImageBytes(testpics::solidPng(Width, Height, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0xFFFF0000));
     pump();
     const std::size_t alive = gdiplus::GdipImagesAlive();
     control.setImage(reinterpret_cast<picture::Picture>(control.getProperty(picture::key::BackImage)));
@@ -149,7 +149,7 @@ TEST_F(Painting, TheSamePictureAgainReleasesNothing) {
 
 TEST_F(Painting, SetImageInvalidatesTheParentFirstAndPaintsNothingItself) {
     const int paintsBefore = parentPaints;
-    control.setImageBytes(testpics::solidPng(Width, Height, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0xFFFF0000));
     EXPECT_EQ(parentPaints, paintsBefore);
     EXPECT_EQ(at(10, 10), beneath(10));
     pump();
@@ -160,7 +160,7 @@ TEST_F(Painting, SetImageInvalidatesTheParentFirstAndPaintsNothingItself) {
 TEST_F(Painting, DestroyingTheBoxReleasesItsPictureAndSnapshot) {
     const std::size_t images = gdiplus::GdipImagesAlive();
     const std::size_t blocks = com::GlobalBlocksAlive();
-    control.setImageBytes(testpics::solidPng(Width, Height, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(Width, Height, 0xFFFF0000));
     pump();
     ASSERT_EQ(gdiplus::GdipImagesAlive(), images + 1);
     win32::DestroyWindow(box);
@@ -169,7 +169,7 @@ TEST_F(Painting, DestroyingTheBoxReleasesItsPictureAndSnapshot) {
     EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
     EXPECT_FALSE(control.isAlive());
     // A picture for a window that is gone is released at once, not kept by nobody.
-    control.setImageBytes(testpics::solidPng(8, 8, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(8, 8, 0xFFFF0000));
     EXPECT_EQ(gdiplus::GdipImagesAlive(), images);
     EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
 }

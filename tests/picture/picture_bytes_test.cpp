@@ -9,13 +9,13 @@
 #include "picture/picture_memory.h"
 #include "picture/png_picture_box.h"
 #include "tests/picture/picture_fixture.h"
-#include "tests/picture/test_pictures.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
 using picturetest::background;
 using picturetest::near;
-using testpics::Bytes;
+using testpictures::Bytes;
 namespace key = picture::key;
 
 // A 200x100 box at (50, 40) of a 300x200 parent, drawing Stretch.
@@ -65,10 +65,10 @@ struct FormatCase {
 
 TEST_F(PictureBytes, EveryFormatThatDecodesIsShown) {
     const FormatCase cases[] = {
-        {"PNG", testpics::solidPng(16, 16, 0xFFFF0000), 0xFF0000},
-        {"JPEG", testpics::solidJpeg(16, 16, 0x00FF00), 0x00FF00},
-        {"BMP", testpics::solidBmp(16, 16, 0xFFFF00), 0xFFFF00},
-        {"animated GIF, frame 0", testpics::twoFrameGif(), 0xFF0000},
+        {"PNG", testpictures::solidPng(16, 16, 0xFFFF0000), 0xFF0000},
+        {"JPEG", testpictures::solidJpeg(16, 16, 0x00FF00), 0x00FF00},
+        {"BMP", testpictures::solidBmp(16, 16, 0xFFFF00), 0xFFFF00},
+        {"animated GIF, frame 0", testpictures::twoFrameGifOwnPalettes(), 0xFF0000},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +87,7 @@ TEST_F(PictureBytes, EveryFormatThatDecodesIsShown) {
 }
 
 TEST_F(PictureBytes, TheCallersBytesMayChangeRightAfterwards) {
-    Bytes bytes = testpics::solidPng(32, 32, 0xFFFF0000);
+    Bytes bytes = testpictures::solidPng(32, 32, 0xFFFF0000);
     control.setImageBytes(bytes);
     std::fill(bytes.begin(), bytes.end(), std::uint8_t(0xAB));
     bytes.clear();
@@ -105,7 +105,7 @@ TEST_F(PictureBytes, TwoControlsGivenTheSameBytesGetTwoPictures) {
     picture::PngPictureBox other;
     other.attachPictureBox(makeStatic(parent, 10, 150, 40, 40));
     other.setDrawMode(picture::DrawMode::Stretch);
-    const Bytes bytes = testpics::solidPng(16, 16, 0xFFFF0000);
+    const Bytes bytes = testpictures::solidPng(16, 16, 0xFFFF0000);
     control.setImageBytes(bytes);
     other.setImageBytes(bytes);
     pump();
@@ -125,10 +125,10 @@ TEST_F(PictureBytes, TwoControlsGivenTheSameBytesGetTwoPictures) {
 }
 
 TEST_F(PictureBytes, APictureKeepsItsBlockExactlyAsLongAsItself) {
-    control.setImageBytes(testpics::solidPng(16, 16, 0xFFFF0000));
+    control.setImageBytes(testpictures::solidPng(16, 16, 0xFFFF0000));
     EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
     EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
-    control.setImageBytes(testpics::solidPng(16, 16, 0xFF00FF00));  // replaces the first
+    control.setImageBytes(testpictures::solidPng(16, 16, 0xFF00FF00));  // replaces the first
     EXPECT_EQ(com::GlobalBlocksAlive(), blocks + 1);
     EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
     control.setImageBytes({});  // a failed decode releases the shown picture too
@@ -155,7 +155,7 @@ Bytes randomBytes(std::size_t n) {
 }
 
 TEST_F(PictureBytes, BadInputEndsAsNoPicture) {
-    const Bytes good = testpics::noisePng(64, 64);
+    const Bytes good = testpictures::noisePng(64, 64);
     Bytes signatureOnly(good.begin(), good.begin() + 8);
     const std::pair<const char*, Bytes> cases[] = {
         {"truncated PNG", truncated(good)},
@@ -163,12 +163,12 @@ TEST_F(PictureBytes, BadInputEndsAsNoPicture) {
         {"zero length", {}},
         {"signature only", signatureOnly},
         {"random bytes", randomBytes(4096)},
-        {"truncated JPEG", truncated(testpics::solidJpeg(64, 64, 0x00FF00))},
-        {"30000x30000 PNG", testpics::hugePng(30000, 30000)},
+        {"truncated JPEG", truncated(testpictures::solidJpeg(64, 64, 0x00FF00))},
+        {"30000x30000 PNG", testpictures::hugePng(30000, 30000)},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        control.setImageBytes(testpics::solidPng(16, 16, 0xFFFF0000));
+        control.setImageBytes(testpictures::solidPng(16, 16, 0xFFFF0000));
         pump();
         control.setImageBytes(bytes);
         pump();

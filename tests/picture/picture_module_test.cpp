@@ -11,7 +11,7 @@
 #include "platform/display/headless/headless_backend.h"
 #include "platform/win32/cairo_bridge.h"
 #include "tests/picture/picture_fixture.h"
-#include "tests/picture/test_pictures.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(PictureModule, DecodingAfterTheIdIsReleasedStillWorks) {
     picture::releaseFrameDimensionId();
     picture::releaseFrameDimensionId();
     EXPECT_EQ(picture::frameDimensionId(), nullptr);
-    gdiplus::GpImage* image = picture::loadImageFromBytes(testpics::twoFrameGif());
+    gdiplus::GpImage* image = picture::loadImageFromBytes(testpictures::twoFrameGifOwnPalettes());
     EXPECT_NE(image, nullptr);
     picture::disposePicture(image);
     picture::initPictureModule();  // a second start-up makes a fresh buffer
@@ -125,7 +125,7 @@ TEST_F(LoaderWindow, DestructionEndsTheThreadDisposesThePictureAndFreesTheBlock)
     ASSERT_NE(thread, nullptr);
     picture::writeProperty(w, key::Thread, reinterpret_cast<std::intptr_t>(thread));
     picture::writeProperty(w, key::Image,
-                           reinterpret_cast<std::intptr_t>(picture::loadImageFromBytes(testpics::solidPng(4, 4, 0xFF0000FF))));
+                           reinterpret_cast<std::intptr_t>(picture::loadImageFromBytes(testpictures::solidPng(4, 4, 0xFF0000FF))));
     picture::writeProperty(w, key::Stream, reinterpret_cast<std::intptr_t>(com::GlobalAlloc(com::GMEM_FIXED, 64)));
     ASSERT_EQ(gdiplus::GdipImagesAlive(), images + 1);
     ASSERT_EQ(com::GlobalBlocksAlive(), blocks + 2);

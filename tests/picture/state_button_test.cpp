@@ -9,7 +9,7 @@
 #include "picture/png_picture_box.h"
 #include "picture/state_button.h"
 #include "tests/picture/picture_fixture.h"
-#include "tests/picture/test_pictures.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
     }
     void givePicture(const char* name, int width = 20, int height = 20) {
         gdiplus::GpImage* image =
-            picture::loadImageFromBytes(testpics::solidPng(width, height, 0xFF000000 | stateColours.at(name)));
+            picture::loadImageFromBytes(testpictures::solidPng(width, height, 0xFF000000 | stateColours.at(name)));
         picture::writeProperty(control, name, reinterpret_cast<std::intptr_t>(image));
     }
     win32::LRESULT notify(int code, win32::HWND from) {
