@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/runtime/control_painting.h"
 #include "platform/runtime/fonts.h"
 #include "platform/runtime/text_utf8.h"
 #include "platform/win32/window.h"
 
 namespace runtime::detail {
 namespace {
-
-win32::UINT alignFormat(Align align) {
-    switch (align) {
-    case Align::Center: return win32::DT_CENTER;
-    case Align::Right: return win32::DT_RIGHT;
-    case Align::Left: break;
-    }
-    return win32::DT_LEFT;
-}
 
 constexpr win32::UINT LabelFormat = win32::DT_SINGLELINE | win32::DT_VCENTER | win32::DT_NOCLIP | win32::DT_NOPREFIX;
 

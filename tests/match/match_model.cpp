@@ -1,5 +1,6 @@
 #include "match_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "forms/lists/character_lists.h"
@@ -194,7 +195,12 @@ void Model::listChosen(const std::string& list, const std::string& entry) {
 }
 
 void Model::loadSlot(const SlotRow& row) {
-    const std::string entry = desk[row.list].text;
+    // Text typed into a list's own field never reaches a path: anything but one of the
+    // list's entries loads as the empty entry.
+    std::string entry = desk[row.list].text;
+    const auto& entries = entriesOf(row.kind);
+    if (std::find(entries.begin(), entries.end(), entry) == entries.end())
+        entry.clear();
     slots[std::string(BanPick) + "/" + row.box] =
         Slot{true, pictures_.shows(row.folder, entry), std::string(row.folder) + "/" + entry + ".png"};
     if (*row.cutsceneBox)
