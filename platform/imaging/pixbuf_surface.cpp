@@ -1,9 +1,13 @@
 #include "platform/imaging/pixbuf_surface.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace imaging::detail {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
 
 // Exact rounding of c * a / 255.
 inline std::uint32_t premultiply(std::uint32_t c, std::uint32_t a) {
@@ -11,18 +15,69 @@ inline std::uint32_t premultiply(std::uint32_t c, std::uint32_t a) {
     return ((t >> 8) + t) >> 8;
 }
 
-// One loop per layout, so that the compiler can vectorise it.
-template <int Channels>
-void convertRow(const guint8* in, std::uint32_t* out, int width) {
-    for (int x = 0; x < width; ++x, in += Channels) {
-        const std::uint32_t a = Channels == 4 ? in[3] : 0xFF;
-        out[x] = (a << 24) | (premultiply(in[0], a) << 16) | (premultiply(in[1], a) << 8) | premultiply(in[2], a);
+// The same rounding for two channels at once, one in each 16-bit half: a product
+// of two bytes plus 0x80 never carries out of its half.
+inline std::uint32_t premultiplyPair(std::uint32_t pair, std::uint32_t a) {
+    const std::uint32_t t = pair * a + 0x00800080u;
+    return ((((t >> 8) & 0x00FF00FFu) + t) >> 8) & 0x00FF00FFu;
+}
+
+// One RGBA pixel, read as a little-endian word (R lowest), to premultiplied ARGB.
+inline std::uint32_t fromRgbaWord(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    const std::uint32_t rb = premultiplyPair(p & 0x00FF00FFu, a);  // R low, B high
+    const std::uint32_t g = premultiply((p >> 8) & 0xFF, a);
+    return (a << 24) | ((rb & 0xFF) << 16) | (g << 8) | (rb >> 16);
+}
+
+// A row of 32-bit words converted where it lies: one load and one store per
+// pixel at the same place, which the compiler vectorises.
+void convertRgbaRowInPlace(std::uint32_t* row, int width) {
+    for (int x = 0; x < width; ++x)
+        row[x] = fromRgbaWord(row[x]);
+}
+
+void convertRgbRow(const guint8* in, std::uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += 3)
+        out[x] = 0xFF000000u | (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
+}
+
+void convertRgbaRow(const guint8* in, std::uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += 4) {
+        std::uint32_t p;
+        std::memcpy(&p, in, 4);
+        out[x] = fromRgbaWord(p);
     }
+}
+
+const cairo_user_data_key_t pixbufKey{};
+
+void releasePixbuf(void* pixbuf) { g_object_unref(pixbuf); }
+
+// A surface on the pixbuf's own memory, converted in place: no second buffer of
+// the picture's size to allocate, fault in and fill. The surface keeps the pixbuf.
+cairo_surface_t* surfaceOnPixbuf(GdkPixbuf* pixbuf, int width, int height, int stride) {
+    guint8* data = gdk_pixbuf_get_pixels(pixbuf);
+    if (data == nullptr || reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) != 0)
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &pixbufKey, g_object_ref(pixbuf), releasePixbuf) !=
+            CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+            g_object_unref(pixbuf);  // the user data was not attached
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        convertRgbaRowInPlace(reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride), width);
+    cairo_surface_mark_dirty(surface);
+    return surface;
 }
 
 }  // namespace
 
-cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf) {
+cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf) {
     if (pixbuf == nullptr || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
         gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
         return nullptr;
@@ -32,6 +87,11 @@ cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf) {
     const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
     if (width <= 0 || height <= 0 || channels != (alpha ? 4 : 3))
         return nullptr;
+    const int fromStride = gdk_pixbuf_get_rowstride(pixbuf);
+
+    if (alpha && fromStride == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+        if (cairo_surface_t* surface = surfaceOnPixbuf(pixbuf, width, height, fromStride))
+            return surface;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -40,16 +100,15 @@ cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf) {
     }
     cairo_surface_flush(surface);
     const guint8* from = gdk_pixbuf_read_pixels(pixbuf);
-    const int fromStride = gdk_pixbuf_get_rowstride(pixbuf);
     unsigned char* to = cairo_image_surface_get_data(surface);
     const int toStride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y) {
         const guint8* in = from + std::ptrdiff_t(y) * fromStride;
         auto* out = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t(y) * toStride);
         if (alpha)
-            convertRow<4>(in, out, width);
+            convertRgbaRow(in, out, width);
         else
-            convertRow<3>(in, out, width);
+            convertRgbRow(in, out, width);
     }
     cairo_surface_mark_dirty(surface);
     return surface;

@@ -6,8 +6,10 @@
 
 namespace imaging::detail {
 
-// A new premultiplied ARGB32 image surface with the pixbuf's pixels; nullptr when
-// the pixbuf has a layout we do not know or the surface cannot be made.
-cairo_surface_t* surfaceFromPixbuf(const GdkPixbuf* pixbuf);
+// A premultiplied ARGB32 image surface with the pixbuf's pixels; nullptr when the
+// pixbuf has a layout we do not know or the surface cannot be made. A pixbuf with
+// alpha may be converted where it lies and kept by the surface: the caller must
+// not read its pixels afterwards.
+cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf);
 
 }  // namespace imaging::detail

@@ -1,3 +1,4 @@
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -34,6 +35,46 @@ TEST(Decode, PngKeepsPerPixelAlphaPremultiplied) {
     EXPECT_EQ(pixelAt(pixels.surface(), 2, 0), 0u);
     EXPECT_TRUE(near(pixelAt(pixels.surface(), 3, 0), 0x40000040, 1));
     EXPECT_EQ(pixels.frameCount(), 1);
+}
+
+// Every colour value under every alpha, with three different channels, so that a
+// conversion that rounds one case differently or swaps channels shows.
+TEST(Decode, PremultipliesEveryColourAndAlphaWithExactRounding) {
+    GdkPixbuf* straight = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 256, 256);
+    ASSERT_NE(straight, nullptr);
+    const auto red = [](int c) { return c; };
+    const auto green = [](int c) { return 255 - c; };
+    const auto blue = [](int c) { return (c * 7) & 0xFF; };
+    guint8* rows = gdk_pixbuf_get_pixels(straight);
+    const int stride = gdk_pixbuf_get_rowstride(straight);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) {
+            guint8* p = rows + a * stride + c * 4;
+            p[0] = guint8(red(c));
+            p[1] = guint8(green(c));
+            p[2] = guint8(blue(c));
+            p[3] = guint8(a);
+        }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(straight, &buffer, &size, "png", nullptr, nullptr));
+    g_object_unref(straight);
+    const Bytes png(reinterpret_cast<std::uint8_t*>(buffer), reinterpret_cast<std::uint8_t*>(buffer) + size);
+    g_free(buffer);
+
+    imaging::Pixels pixels = imaging::decode(png);
+    ASSERT_TRUE(pixels);
+    const auto times = [](int c, int a) { return std::uint32_t((c * a + 127) / 255); };
+    int wrong = 0;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) {
+            const std::uint32_t expected = std::uint32_t(a) << 24 | times(red(c), a) << 16 |
+                                           times(green(c), a) << 8 | times(blue(c), a);
+            if (pixelAt(pixels.surface(), c, a) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "colour " << c << " alpha " << a << ": " << std::hex
+                              << pixelAt(pixels.surface(), c, a) << " instead of " << expected;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 struct Saved {

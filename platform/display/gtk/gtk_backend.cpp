@@ -403,6 +403,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> createGtkBackend() {
+    // We draw with cairo only. Without this GDK probes OpenGL at start-up, which loads a
+    // software renderer and its compiler: some 50 MB of memory for nothing.
+    g_setenv("GDK_GL", "disable", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     return std::make_unique<GtkBackend>();
 }
