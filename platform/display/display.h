@@ -77,6 +77,8 @@ public:
     virtual void destroyWindow(NativeId window) = 0;
     virtual void showWindow(NativeId window, bool visible) = 0;
     virtual void setTitle(NativeId window, std::string_view title) = 0;
+    // Premultiplied ARGB32 pixels, row by row, as in WindowSpec.
+    virtual void setIcon(NativeId window, int width, int height, const std::vector<std::uint32_t>& pixels) = 0;
     virtual void moveWindow(NativeId window, int x, int y) = 0;
     virtual void resizeWindow(NativeId window, int clientWidth, int clientHeight) = 0;
     virtual void raiseWindow(NativeId window) = 0;

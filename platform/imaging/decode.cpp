@@ -24,7 +24,36 @@ bool sizeAccepted(int width, int height) {
 struct Progress {
     bool refused = false;
     std::vector<bool> rowsFilled;
+    // Rows are premultiplied as soon as the loader has written them, while they
+    // are still in the cache. Only for pictures whose rows are each written whole
+    // and never read back by the decoder: PNG without interlacing.
+    bool convertRows = false;
+    bool convertibleChecked = false;
+    bool convertedPartly = false;  // rows converted, then the way was given up
 };
+
+// Interlaced PNG rows are filled in over several passes from what the earlier
+// passes left in them. The interlace method is the last byte of the header chunk,
+// which comes first.
+bool pngInterlaced(std::span<const std::uint8_t> bytes) { return bytes.size() <= 28 || bytes[28] != 0; }
+
+void convertUpdatedRows(GdkPixbufLoader* loader, Progress& progress, int x, int width, int first, int last) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+    if (!progress.convertibleChecked) {
+        progress.convertibleChecked = true;
+        progress.convertRows = detail::convertibleInPlace(pixbuf);
+        if (!progress.convertRows)
+            return;
+    }
+    if (pixbuf == nullptr || x != 0 || width != gdk_pixbuf_get_width(pixbuf) ||
+        last > gdk_pixbuf_get_height(pixbuf)) {
+        progress.convertRows = false;
+        progress.convertedPartly = true;
+        return;
+    }
+    for (int row = first; row < last; ++row)
+        detail::convertRowInPlace(pixbuf, row);
+}
 
 void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
     auto* progress = static_cast<Progress*>(data);
@@ -37,12 +66,15 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
-void onAreaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
-    auto& rows = static_cast<Progress*>(data)->rowsFilled;
+void onAreaUpdated(GdkPixbufLoader* loader, int x, int y, int width, int height, gpointer data) {
+    auto* progress = static_cast<Progress*>(data);
+    auto& rows = progress->rowsFilled;
     const int first = std::max(y, 0);
     const int last = std::min<std::int64_t>(std::int64_t(y) + height, std::int64_t(rows.size()));
     for (int row = first; row < last; ++row)
         rows[std::size_t(row)] = true;
+    if (progress->convertRows && first < last)
+        convertUpdatedRows(loader, *progress, x, width, first, last);
 }
 
 class Loader {
@@ -84,17 +116,14 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace
+enum class RowConversion { AsDecoded, AtTheEnd };
 
-Pixels decode(std::span<const std::uint8_t> bytes) {
-    const Format format = detail::sniffFormat(bytes);
-    if (format == Format::Unknown || !detail::structureIsWhole(format, bytes))
-        return {};
-
+Pixels decodeWith(std::span<const std::uint8_t> bytes, Format format, RowConversion conversion) {
     Loader loader(detail::loaderName(format));
     if (!loader.get())
         return {};
     Progress progress;
+    progress.convertRows = conversion == RowConversion::AsDecoded && format == Format::Png && !pngInterlaced(bytes);
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &progress);
     g_signal_connect(loader.get(), "area-updated", G_CALLBACK(onAreaUpdated), &progress);
     const bool written = loader.write(bytes);
@@ -112,13 +141,24 @@ Pixels decode(std::span<const std::uint8_t> bytes) {
          !std::all_of(progress.rowsFilled.begin(), progress.rowsFilled.end(), [](bool filled) { return filled; })))
         return {};
 
-    Pixels pixels(detail::surfaceFromPixbuf(pixbuf));
+    if (progress.convertedPartly)
+        return decodeWith(bytes, format, RowConversion::AtTheEnd);
+    Pixels pixels(progress.convertRows ? detail::surfaceOnConvertedPixbuf(pixbuf) : detail::surfaceFromPixbuf(pixbuf));
     if (pixels && format == Format::Gif) {
         GdkPixbufAnimation* animation = gdk_pixbuf_loader_get_animation(loader.get());
         if (animation && !gdk_pixbuf_animation_is_static_image(animation))
             pixels.setFrameCount(detail::gifFrameCount(bytes));
     }
     return pixels;
+}
+
+}  // namespace
+
+Pixels decode(std::span<const std::uint8_t> bytes) {
+    const Format format = detail::sniffFormat(bytes);
+    if (format == Format::Unknown || !detail::structureIsWhole(format, bytes))
+        return {};
+    return decodeWith(bytes, format, RowConversion::AsDecoded);
 }
 
 }  // namespace imaging

@@ -54,13 +54,13 @@ const cairo_user_data_key_t pixbufKey{};
 
 void releasePixbuf(void* pixbuf) { g_object_unref(pixbuf); }
 
-// A surface on the pixbuf's own memory, converted in place: no second buffer of
-// the picture's size to allocate, fault in and fill. The surface keeps the pixbuf.
-cairo_surface_t* surfaceOnPixbuf(GdkPixbuf* pixbuf, int width, int height, int stride) {
-    guint8* data = gdk_pixbuf_get_pixels(pixbuf);
-    if (data == nullptr || reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) != 0)
-        return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+// A surface on the pixbuf's own memory: no second buffer of the picture's size to
+// allocate, fault in and fill. The surface keeps the pixbuf.
+cairo_surface_t* surfaceOn(GdkPixbuf* pixbuf) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(gdk_pixbuf_get_pixels(pixbuf), CAIRO_FORMAT_ARGB32,
+                                            gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
+                                            gdk_pixbuf_get_rowstride(pixbuf));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(surface, &pixbufKey, g_object_ref(pixbuf), releasePixbuf) !=
             CAIRO_STATUS_SUCCESS) {
@@ -69,9 +69,6 @@ cairo_surface_t* surfaceOnPixbuf(GdkPixbuf* pixbuf, int width, int height, int s
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    for (int y = 0; y < height; ++y)
-        convertRgbaRowInPlace(reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride), width);
-    cairo_surface_mark_dirty(surface);
     return surface;
 }
 
@@ -89,9 +86,11 @@ cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf) {
         return nullptr;
     const int fromStride = gdk_pixbuf_get_rowstride(pixbuf);
 
-    if (alpha && fromStride == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
-        if (cairo_surface_t* surface = surfaceOnPixbuf(pixbuf, width, height, fromStride))
-            return surface;
+    if (convertibleInPlace(pixbuf)) {
+        for (int y = 0; y < height; ++y)
+            convertRowInPlace(pixbuf, y);
+        return surfaceOnConvertedPixbuf(pixbuf);
+    }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -111,6 +110,31 @@ cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf) {
             convertRgbRow(in, out, width);
     }
     cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+bool convertibleInPlace(const GdkPixbuf* pixbuf) {
+    if (pixbuf == nullptr || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
+        gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || !gdk_pixbuf_get_has_alpha(pixbuf) ||
+        gdk_pixbuf_get_n_channels(pixbuf) != 4)
+        return false;
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const guint8* data = gdk_pixbuf_read_pixels(pixbuf);
+    return width > 0 && gdk_pixbuf_get_height(pixbuf) > 0 && data != nullptr &&
+           reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) == 0 &&
+           gdk_pixbuf_get_rowstride(pixbuf) == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+}
+
+void convertRowInPlace(GdkPixbuf* pixbuf, int row) {
+    guint8* data = gdk_pixbuf_get_pixels(pixbuf);
+    convertRgbaRowInPlace(reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(row) * gdk_pixbuf_get_rowstride(pixbuf)),
+                          gdk_pixbuf_get_width(pixbuf));
+}
+
+cairo_surface_t* surfaceOnConvertedPixbuf(GdkPixbuf* pixbuf) {
+    cairo_surface_t* surface = surfaceOn(pixbuf);
+    if (surface)
+        cairo_surface_mark_dirty(surface);
     return surface;
 }
 

@@ -12,4 +12,11 @@ namespace imaging::detail {
 // not read its pixels afterwards.
 cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf);
 
+// Whether rows of the pixbuf can be converted where they lie, one at a time, with
+// convertRowInPlace; the surface is then made with surfaceOnConvertedPixbuf.
+bool convertibleInPlace(const GdkPixbuf* pixbuf);
+void convertRowInPlace(GdkPixbuf* pixbuf, int row);
+// A surface on a pixbuf all of whose rows were converted; it keeps the pixbuf.
+cairo_surface_t* surfaceOnConvertedPixbuf(GdkPixbuf* pixbuf);
+
 }  // namespace imaging::detail

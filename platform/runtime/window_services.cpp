@@ -11,6 +11,7 @@
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/transparent_labels.h"
 #include "platform/runtime/window_classes.h"
+#include "platform/runtime/window_icon.h"
 
 namespace runtime {
 namespace detail {
@@ -48,6 +49,7 @@ std::shared_ptr<LoadedWindow> buildWindow(const std::shared_ptr<const FormDesc>&
                                               form->width, form->height, nullptr, nullptr,
                                               win32::GetModuleHandleA(nullptr), nullptr);
     if (!hwnd) return nullptr;
+    applyFormIcon(hwnd, *form);
     auto window = std::make_shared<LoadedWindow>();
     window->form = form;
     window->hwnd = hwnd;

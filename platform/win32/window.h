@@ -206,6 +206,10 @@ HWND GetDlgItem(HWND parent, int id);
 int GetDlgCtrlID(HWND hwnd);
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text);  // UTF-8 here
+// Our own stand-in for handing a top-level window an icon: width x height
+// premultiplied ARGB32 pixels, row by row, copied. FALSE for a child window, a bad
+// handle, no pixels or a size outside 1 to 1024.
+BOOL SetWindowIconPixels(HWND topLevel, int width, int height, const std::uint32_t* premultipliedArgb);
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int bufferSize);
 int GetWindowTextLengthA(HWND hwnd);
 

@@ -5,8 +5,8 @@
 # small score shows "5", then "10" (wider than its box and drawn beyond it), the
 # survivor window's stays "0", and on "bp前台" hx shows "10" while sx keeps "0".
 # Each score is compared with ImageMagick's own rendering of the expected text in
-# the same font, placed as the label places it: the count and the bounding box of
-# the text's pixels must agree within a few pixels, not exactly.
+# the same font, placed as the label places it: the text's pixels must agree in
+# number and lie within 2 pixels of each other, not match exactly.
 # Usage: score_panel_test.sh BPDESK E2E_PIXEL
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
@@ -20,22 +20,23 @@ command -v fc-match >/dev/null || e2e_skip "fc-match is not installed"
 font_file="$(fc-match -f '%{file}' 'Noto Sans CJK SC:bold')"
 case "$font_file" in *NotoSansCJK*Bold*) ;; *) e2e_skip "Noto Sans CJK SC Bold is not installed" ;; esac
 
-# "COUNT LEFT RIGHT TOP BOTTOM" of the text pixels (red: the score windows' small
-# scores; black: everything else) inside the region WxH+X+Y of a PNG, in region
-# coordinates. Anti-aliased edges count as neither.
+# The text pixels (red: the score windows' small scores; black: everything else)
+# inside the region WxH+X+Y of a PNG, as "X Y" lines in region coordinates.
+# Anti-aliased edges count as neither.
 ink() {
     local class="$1" file="$2" region="$3"
     "$convert_tool" "$file" -crop "$region" +repage -depth 8 txt:- |
         awk -F'[(),: ]+' -v class="$class" '
             NR == 1 { next }
-            class == "red" && !($3 >= 160 && $4 <= 96 && $5 <= 96) { next }
-            class == "black" && !($3 < 24 && $4 < 24 && $5 < 24) { next }
-            {
-                if (!n || $1 < l) l = $1; if (!n || $1 > r) r = $1
-                if (!n || $2 < t) t = $2; if (!n || $2 > b) b = $2
-                n++
-            }
-            END { print n + 0, l + 0, r + 0, t + 0, b + 0 }'
+            class == "red" && $3 >= 160 && $4 <= 96 && $5 <= 96 { print $1, $2 }
+            class == "black" && $3 < 24 && $4 < 24 && $5 < 24 { print $1, $2 }'
+}
+
+# "COUNT LEFT RIGHT TOP BOTTOM" of a pixel list (a file, or standard input).
+extent() {
+    awk '{ if (!n || $1 < l) l = $1; if (!n || $1 > r) r = $1
+           if (!n || $2 < t) t = $2; if (!n || $2 > b) b = $2; n++ }
+         END { print n + 0, l + 0, r + 0, t + 0, b + 0 }' "${1:--}"
 }
 
 # ink of TEXT as a label of the window would draw it: SIZE pixels of bold Noto Sans
@@ -55,33 +56,41 @@ rendered_ink() {
     ink "$class" "$picture" "$region"
 }
 
-# Whether two ink results agree: counts within 12 %, each edge within 5 pixels.
+# How many pixels of list A have no pixel of list B within 2 pixels: small shifts
+# of a glyph between two renderers are no fault, another glyph is.
+strays() {
+    awk 'NR == FNR { b[$1 " " $2] = 1; next }
+         { for (dx = -2; dx <= 2; dx++) for (dy = -2; dy <= 2; dy++) if (($1 + dx) " " ($2 + dy) in b) next; n++ }
+         END { print n + 0 }' "$2" "$1"
+}
+
+# Whether two pixel lists show the same text: counts within 12 %, and at most 4 %
+# of either without a counterpart in the other.
 alike() {
-    local n1 l1 r1 t1 b1 n2 l2 r2 t2 b2 d
-    read -r n1 l1 r1 t1 b1 <<<"$1"
-    read -r n2 l2 r2 t2 b2 <<<"$2"
-    [ "$n2" -gt 0 ] || return 1
-    d=$((n1 - n2)); [ $((d < 0 ? -d : d)) -le $((n2 * 12 / 100)) ] || return 1
-    for d in $((l1 - l2)) $((r1 - r2)) $((t1 - t2)) $((b1 - b2)); do
-        [ $((d < 0 ? -d : d)) -le 5 ] || return 1
-    done
+    local a="$1" b="$2" na nb d
+    na="$(wc -l <"$a")"; nb="$(wc -l <"$b")"
+    [ "$nb" -gt 0 ] || return 1
+    d=$((na - nb)); [ $((d < 0 ? -d : d)) -le $((nb * 12 / 100)) ] || return 1
+    [ $(($(strays "$a" "$b") * 25)) -le "$na" ] && [ $(($(strays "$b" "$a") * 25)) -le "$nb" ]
 }
 
 # expect_text WHAT WINDOW SHOT CLASS COLOUR REGION CANVAS TEXT SIZE ALIGN X Y W H:
 # screenshots WINDOW into SHOT (for up to 3 s, until it shows TEXT) and fails
-# unless the ink of REGION matches the rendering of TEXT.
+# unless the text pixels of REGION match the rendering of TEXT.
 expect_text() {
     local what="$1" id="$2" shot="$E2E_TMP/$3.png" class="$4" colour="$5" region="$6" canvas="$7"
     shift 7
-    local expected actual i
-    expected="$(rendered_ink "$class" "$colour" "$@" "$canvas" "$region")"
+    local expected="$E2E_TMP/expected.txt" actual="$E2E_TMP/actual.txt" i
+    rendered_ink "$class" "$colour" "$@" "$canvas" "$region" >"$expected"
     for i in $(seq 15); do
         e2e_capture "$id" "$shot"
-        actual="$(ink "$class" "$shot" "$region")"
+        ink "$class" "$shot" "$region" >"$actual"
         alike "$actual" "$expected" && return 0
         sleep 0.2
     done
-    e2e_fail "$what does not show \"$1\": text pixels (count left right top bottom) $actual, expected about $expected"
+    e2e_fail "$what does not show \"$1\": text pixels (count left right top bottom)" \
+        "$(extent "$actual") ($(strays "$actual" "$expected") astray), expected about" \
+        "$(extent "$expected") ($(strays "$expected" "$actual") astray)"
 }
 
 width_of() {
@@ -107,7 +116,7 @@ bp_sx=(black black 130x80+595+0 1440x810)
 bp_sx_box=(56 left 600 7 48 64)
 
 expect_text "hx on bp前台" "$banpick" bp0 "${bp_hx[@]}" 0 "${bp_hx_box[@]}"
-sx_before="$(ink black "$E2E_TMP/bp0.png" "${bp_sx[2]}")"
+sx_before="$(ink black "$E2E_TMP/bp0.png" "${bp_sx[2]}" | extent)"
 
 # 打开比分面板 at 840,224 (104x40).
 e2e_click "$desk" $((840 + 52)) $((224 + 20))
@@ -131,12 +140,12 @@ expect_text "ss on 游戏内比分求生者 after two 四抓" "$survivor" s2 "${
 expect_text "hx on bp前台 after two 四抓" "$banpick" bp2 "${bp_hx[@]}" 10 "${bp_hx_box[@]}"
 
 # Two digits are much wider than one, and a score wider than its box is not cut.
-one="$(width_of "$(ink red "$E2E_TMP/h1.png" "${hunter_ss[2]}")")"
-two="$(width_of "$(ink red "$E2E_TMP/h2.png" "${hunter_ss[2]}")")"
+one="$(width_of "$(ink red "$E2E_TMP/h1.png" "${hunter_ss[2]}" | extent)")"
+two="$(width_of "$(ink red "$E2E_TMP/h2.png" "${hunter_ss[2]}" | extent)")"
 [ $((two * 10)) -ge $((one * 14)) ] || e2e_fail "\"10\" in ss is $two pixels wide, \"5\" $one"
-read -r _ _ hx_right _ _ <<<"$(ink black "$E2E_TMP/bp2.png" "${bp_hx[2]}")"
+read -r _ _ hx_right _ _ <<<"$(ink black "$E2E_TMP/bp2.png" "${bp_hx[2]}" | extent)"
 [ $((800 + hx_right)) -ge $((805 + 48)) ] || e2e_fail "\"10\" in hx ends at $((800 + hx_right)), inside its box"
-sx_after="$(ink black "$E2E_TMP/bp2.png" "${bp_sx[2]}")"
+sx_after="$(ink black "$E2E_TMP/bp2.png" "${bp_sx[2]}" | extent)"
 [ "$sx_after" = "$sx_before" ] || e2e_fail "sx on bp前台 changed: $sx_before before, $sx_after after"
 expect_text "sx on bp前台 after two 四抓" "$banpick" bp2 "${bp_sx[@]}" 0 "${bp_sx_box[@]}"
 

@@ -90,6 +90,10 @@ public:
         if (NativeWindow* w = find(window)) w->setTitle(title);
     }
 
+    void setIcon(NativeId window, int width, int height, const std::vector<std::uint32_t>& pixels) override {
+        if (NativeWindow* w = find(window)) w->setIcon(width, height, pixels);
+    }
+
     void moveWindow(NativeId window, int x, int y) override {
         if (NativeWindow* w = find(window)) w->move(x, y);
     }

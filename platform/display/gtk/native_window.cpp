@@ -53,7 +53,7 @@ NativeWindow::NativeWindow(NativeId id, const WindowSpec& spec) : id_(id), popup
     }
     if (spec.topmost) gtk_window_set_keep_above(w, TRUE);
     setTitle(spec.title);
-    setIcon(spec);
+    setIcon(spec.iconWidth, spec.iconHeight, spec.iconPixels);
 
     area_ = gtk_drawing_area_new();
     gtk_widget_set_size_request(area_, width, height);
@@ -125,12 +125,9 @@ void NativeWindow::draw(cairo_t* cr) const {
     cairo_paint(cr);
 }
 
-void NativeWindow::setIcon(const WindowSpec& spec) {
-    const int w = spec.iconWidth;
-    const int h = spec.iconHeight;
-    if (w <= 0 || h <= 0 || w > 1024 || h > 1024 || spec.iconPixels.size() < std::size_t(w) * h)
-        return;
-    std::vector<std::uint32_t> pixels(spec.iconPixels.begin(), spec.iconPixels.begin() + w * h);
+void NativeWindow::setIcon(int w, int h, const std::vector<std::uint32_t>& iconPixels) {
+    if (w <= 0 || h <= 0 || w > 1024 || h > 1024 || iconPixels.size() < std::size_t(w) * h) return;
+    std::vector<std::uint32_t> pixels(iconPixels.begin(), iconPixels.begin() + w * h);
     cairo_surface_t* s = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     if (GdkPixbuf* icon = gdk_pixbuf_get_from_surface(s, 0, 0, w, h)) {

@@ -5,7 +5,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/display.h"
 
@@ -24,6 +26,8 @@ public:
     bool popup() const { return popup_; }
 
     void setTitle(std::string_view title);
+    // Premultiplied ARGB32, row by row; ignored when the pixels do not fill the size.
+    void setIcon(int width, int height, const std::vector<std::uint32_t>& pixels);
     void move(int x, int y);
     void resize(int clientWidth, int clientHeight);
     // Copies the rectangle of the window system's surface and asks GTK to redraw it.
@@ -38,8 +42,6 @@ public:
     int reportedY = 0;
 
 private:
-    void setIcon(const WindowSpec& spec);
-
     NativeId id_;
     bool popup_;
     GtkWidget* window_ = nullptr;

@@ -24,6 +24,14 @@ void HeadlessBackend::setTitle(NativeId window, std::string_view title) {
     if (auto it = windows_.find(window); it != windows_.end()) it->second.spec.title = std::string(title);
 }
 
+void HeadlessBackend::setIcon(NativeId window, int width, int height, const std::vector<std::uint32_t>& pixels) {
+    if (auto it = windows_.find(window); it != windows_.end()) {
+        it->second.spec.iconWidth = width;
+        it->second.spec.iconHeight = height;
+        it->second.spec.iconPixels = pixels;
+    }
+}
+
 void HeadlessBackend::moveWindow(NativeId window, int x, int y) {
     if (auto it = windows_.find(window); it != windows_.end()) {
         it->second.spec.x = x;

@@ -23,6 +23,7 @@ public:
     void destroyWindow(NativeId window) override;
     void showWindow(NativeId window, bool visible) override;
     void setTitle(NativeId window, std::string_view title) override;
+    void setIcon(NativeId window, int width, int height, const std::vector<std::uint32_t>& pixels) override;
     void moveWindow(NativeId window, int x, int y) override;
     void resizeWindow(NativeId window, int clientWidth, int clientHeight) override;
     void raiseWindow(NativeId window) override;
