@@ -12,9 +12,10 @@ function(bp_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# bp_test(NAME DIR <dir> [DEPS ...]): one GoogleTest executable of every .cpp in <dir>.
+# bp_test(NAME DIR <dir> [DEPS ...] [NO_DISCOVER]): one GoogleTest executable of every
+# .cpp in <dir>; NO_DISCOVER leaves registering its runs to the caller.
 function(bp_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DISCOVER" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -22,6 +23,8 @@ function(bp_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BP_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(NOT ARG_NO_DISCOVER)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
 include(GoogleTest)
