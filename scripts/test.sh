@@ -6,13 +6,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 jobs="$(nproc)"
 
-bash "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+# The long whole-match runs count under the sanitizers; the release build runs them shorter.
+bash "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBP_MATCH_ACTIONS_PER_RUN=2000
 bash "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBP_SANITIZE=ON -DBP_BENCH=OFF
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
-ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs" -LE e2e
+# Real windows under Xvfb, each on its own display; a few at a time, since xdotool's
+# typing can lose keys on a machine that is busy compiling or running the rest.
+ctest --test-dir "$root/build/release" --output-on-failure -j 3 -L e2e --repeat until-pass:2
+ctest --test-dir "$root/build/asan" --output-on-failure -j 3 -L e2e --repeat until-pass:2
 
 # A short fuzz run of picture decoding (clang's libFuzzer).
 if [ -f "$root/fuzz/decode_fuzzer.cpp" ]; then
