@@ -25,6 +25,18 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     return (end && *end == '\0') ? parsed : fallback;
 }
 
+// Resident memory of this process in MB, for the figure printed after the run.
+double residentMegabytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes / 1024.0;
+}
+
 TEST(WholeMatch, EveryDisplayFollowsTheOperator) {
     const auto seed = std::uint32_t(fromEnvironment("BP_MATCH_SEED", std::random_device{}()));
     const std::uint64_t actions = fromEnvironment("BP_MATCH_ACTIONS", 8000);
@@ -48,6 +60,8 @@ TEST(WholeMatch, EveryDisplayFollowsTheOperator) {
         FAIL() << "seed " << seed << ", action " << index << " (BP_MATCH_SEED=" << seed
                << " replays it):" << report << "\nlast actions:" << history;
     }
+    std::printf("whole match: resident memory after %llu actions: %.1f MB\n",
+                static_cast<unsigned long long>(actions), residentMegabytes());
     const auto atClose = run.closeProgram();
     EXPECT_TRUE(atClose.empty()) << "seed " << seed << ": " << (atClose.empty() ? "" : atClose.front());
 }
