@@ -2,14 +2,16 @@
 # A whole match on the real bpdesk under Xvfb, driven only through xdotool as a
 # director would: rosters, team names, the line-up from the rosters and reordered,
 # bans, picks and the map by code + Enter and from the lists, the score panel with
-# round results, two settlements around a side swap, the reset, and the close
-# through "一键关闭" and "确定". Screenshots after each stage check the overlays.
-# Usage: whole_match_test.sh BPDESK E2E_PIXEL [SHOT_DIR]
+# round results, two settlements around a side swap, a correction in the modal manual
+# window, the reset, and the close through "一键关闭" and "确定". Screenshots after each
+# stage check the overlays.
+# Usage: whole_match_test.sh BPDESK E2E_PIXEL E2E_CLOSE_WINDOW [SHOT_DIR]
 # With SHOT_DIR the desk and each overlay are saved there after the bans and picks.
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
 export E2E_PIXEL="$2"
-shot_dir="${3:-}"
+close_window="$3"
+shot_dir="${4:-}"
 [ -x "$bpdesk" ] || e2e_skip "$bpdesk is not built"
 [ -d "$(dirname "$bpdesk")/pic/surban" ] || e2e_skip "no sample picture folder next to $bpdesk"
 compare_tool=/usr/bin/compare
@@ -139,6 +141,18 @@ e2e_click "$panel" 332 132; sleep 0.2    # 三抓
 e2e_click "$panel" 208 196; sleep 0.2
 shot "$hun_score" hs4
 expect_changed hs1 hs4 200x72+61+72 "hunter record after the second settlement"
+
+# A correction in the manual window, which is modal: the desk takes no input meanwhile.
+e2e_click "$panel" 472 120; sleep 0.3    # 打开手动控制面板
+manual="$(e2e_find_window '手动控制')"
+e2e_click "$manual" 56 32; sleep 0.2     # 主场胜+1: Home now plays Hunter
+shot "$hun_score" hs5
+expect_changed hs4 hs5 64x72+176+72 "hunter wins after 主场胜+1"
+shot "$banpick" bp5m
+click_desk swap                          # refused while the manual window is open
+shot "$banpick" bp5n
+expect_same bp5m bp5n 296x48+288+3 "the desk took a click while the manual window was modal"
+"$close_window" "$manual"; sleep 0.3
 
 # The reset hides every ban and pick; the map stays.
 click_desk 重置
