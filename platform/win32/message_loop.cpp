@@ -191,6 +191,10 @@ void translateKeyboard(Window* top, const InputEvent& e) {
 
 void translateFocus(Window* top, bool focused) {
     System& s = sys();
+    // A drop-down list or a tip never takes the keyboard, even where the server gives
+    // the focus to whatever window lies under the pointer.
+    const bool popup = (top->exStyle & WS_EX_TOOLWINDOW) || ((top->style & WS_POPUP) && find(top->owner));
+    if (focused && popup) return;
     if (focused) {
         if (!(top->exStyle & WS_EX_TOOLWINDOW)) s.active = top->handle;
         Window* f = find(s.focus);
@@ -200,6 +204,10 @@ void translateFocus(Window* top, bool focused) {
         }
         return;
     }
+    // Losing the keyboard to its own popup (a drop-down list holding the capture) is no
+    // loss: on servers where the focus follows the pointer, moving onto the list would
+    // otherwise take the focus from its box and close the list before the click.
+    if (Window* c = find(s.capture); c && topLevelOf(c)->owner == top->handle) return;
     if (Window* f = find(s.focus); f && topLevelOf(f) == top) {
         top->lastFocus = f->handle;
         SetFocus(nullptr);

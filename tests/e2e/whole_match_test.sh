@@ -50,6 +50,22 @@ choose() {
     e2e_key Return
     sleep 0.2
 }
+# Opens a list with its drop-down button and clicks the entry at INDEX in the list
+# window that drops down (COUNT entries, all visible: rows share its height).
+click_entry() {
+    click_desk "$1"
+    sleep 0.3
+    local popup="" id geometry
+    for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        geometry="$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')"
+        [ "${geometry%x*}" -gt 50 ] 2>/dev/null && [ "${geometry%x*}" -lt 1000 ] && [ "${geometry#*x}" -gt 50 ] && popup="$id"
+    done
+    [ -n "$popup" ] || e2e_fail "the list of $1 did not drop down"
+    local height="${geometry#*x}"
+    local row=$(( (height - 2) / $3 ))
+    xdotool mousemove --window "$popup" 20 $(( 1 + $2 * row + row / 2 )) click 1
+    sleep 0.3
+}
 shot() { e2e_capture "$1" "$E2E_TMP/$2.png"; }
 crop() { /usr/bin/convert "$E2E_TMP/$1.png" -crop "$2" +repage "$E2E_TMP/$1-$3.png"; }
 # Pixels that differ between two screenshots inside a region WxH+X+Y.
@@ -91,7 +107,8 @@ expect_changed names0 names1 152x32+112+480 "name strip sn1"
 # Bans, picks and the map: codes + Enter, and choices in the lists.
 fill bans11 zqj enter; fill bans22 ys enter; fill banh11 hd enter
 fill picks11 kj enter; fill pickh jk enter
-choose bans3z 3; choose picks2z 5; choose pickhz 2; choose 地图选择 2
+choose bans3z 3; choose picks2z 5; choose pickhz 2
+click_entry 地图选择 2 9         # clicked in the list: 永眠镇
 shot "$banpick" bp2
 shot "$cutscene" cut2
 for box in "1408 588 sb1" "1354 588 sb2" "1299 588 sb3" "32 589 hb1" "70 692 sp1" "215 692 sp2" "1148 692 hp" \

@@ -137,3 +137,31 @@ TEST_F(ComboBox, HandlerThatDestroysTheWindowOnChoiceIsSafe) {
 
 }  // namespace
 }  // namespace runtime_test
+
+namespace runtime_test {
+namespace {
+
+// Where the server gives the keyboard to the window under the pointer (X without a
+// window manager), moving onto the open list takes the focus from the form and gives
+// it to the list. The list must stay open and take the click.
+TEST_F(ComboBox, TheListSurvivesTheFocusFollowingThePointerOntoIt) {
+    clickDropButton();
+    ASSERT_TRUE(listOpen());
+    auto& backend = display::headless();
+    const display::NativeId form = backend.windowsInCreationOrder().front();
+    const display::NativeId popup = backend.windowsInCreationOrder().back();
+    backend.sink()->focusChanged(form, false);
+    backend.sink()->focusChanged(popup, true);
+    t::pump();
+    ASSERT_TRUE(listOpen());
+    backend.sink()->mouseMove(popup, 20, 50, 0);
+    backend.sink()->mouseButton(popup, display::MouseButton::Left, true, 20, 50, display::ModLeftButton);
+    backend.sink()->mouseButton(popup, display::MouseButton::Left, false, 20, 50, 0);
+    t::pump();
+    EXPECT_FALSE(listOpen());
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(text(), chosen.front());
+}
+
+}  // namespace
+}  // namespace runtime_test
