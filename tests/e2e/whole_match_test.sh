@@ -55,13 +55,14 @@ choose() {
 click_entry() {
     click_desk "$1"
     sleep 0.3
-    local popup="" id geometry
+    local popup="" height="" id geometry
     for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
         geometry="$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')"
-        [ "${geometry%x*}" -gt 50 ] 2>/dev/null && [ "${geometry%x*}" -lt 1000 ] && [ "${geometry#*x}" -gt 50 ] && popup="$id"
+        if [ "${geometry%x*}" -gt 50 ] 2>/dev/null && [ "${geometry%x*}" -lt 1000 ] && [ "${geometry#*x}" -gt 50 ]; then
+            popup="$id"; height="${geometry#*x}"
+        fi
     done
     [ -n "$popup" ] || e2e_fail "the list of $1 did not drop down"
-    local height="${geometry#*x}"
     local row=$(( (height - 2) / $3 ))
     xdotool mousemove --window "$popup" 20 $(( 1 + $2 * row + row / 2 )) click 1
     sleep 0.3
