@@ -2,6 +2,7 @@
 // What the runtime keeps for a loaded window and for each of its controls.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Control {
     win32::HFONT font = nullptr;
     std::string caption;           // labels, buttons, group boxes
     bool visible = true;           // transparent labels only; windows keep their own flag
+    std::optional<win32::RECT> captionExtent;  // transparent labels: where the caption draws, once measured
     bool pressed = false;          // button held down
     PictureBytes picture;
     imaging::Pixels pixels;

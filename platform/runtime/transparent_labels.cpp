@@ -17,10 +17,12 @@ win32::RECT box(const Control& label) {
     return {d.x, d.y, d.x + d.width, d.y + d.height};
 }
 
-void invalidate(const Control& label) {
+// Measuring a caption takes a pango layout; the old caption's extent is kept from when it
+// was set, so a change measures only the new one.
+void invalidate(Control& label) {
     if (!label.visible) return;
-    win32::RECT r = labelExtent(label);
-    win32::InvalidateRect(label.holder, &r, win32::FALSE);
+    if (!label.captionExtent) label.captionExtent = labelExtent(label);
+    win32::InvalidateRect(label.holder, &*label.captionExtent, win32::FALSE);
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ void setLabelCaption(Control& label, std::string_view caption) {
     if (text == label.caption) return;
     invalidate(label);
     label.caption = std::move(text);
+    label.captionExtent.reset();
     invalidate(label);
 }
 
