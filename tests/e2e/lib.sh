@@ -33,7 +33,7 @@ e2e_start_xvfb() {
         command -v "$tool" >/dev/null || e2e_skip "$tool is not installed"
     done
     local attempt
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
         e2e_try_xvfb && return 0
     done
     cat "$E2E_TMP/xvfb.log" >&2
@@ -64,6 +64,7 @@ e2e_try_xvfb() {
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
     E2E_XVFB_PID=""
+    sleep "0.$((RANDOM % 5 + 1))"  # so that the servers racing for a number part ways
     return 1
 }
 
