@@ -78,7 +78,9 @@ e2e_key c v
 e2e_wait_line "$log" "paste 剪贴板 text"
 
 # The file chooser: modal, with its title; a typed path is chosen, Escape cancels.
-picture="$E2E_TMP/队伍 logo.PNG"
+# An ASCII name: xdotool's typing of Chinese into the chooser's own field can drop
+# characters, and the chooser then answers with what it got.
+picture="$E2E_TMP/team logo.PNG"
 : >"$picture"
 e2e_key o
 chooser="$(e2e_find_window '选择队伍标志')"
