@@ -7,7 +7,6 @@
 #include "desk/desk_handlers.h"
 #include "desk/picture_slots.h"
 #include "desk/window_names.h"
-#include "forms/lists/character_lists.h"
 #include "platform/runtime/services.h"
 
 namespace desk {
@@ -39,20 +38,13 @@ constexpr std::array<BanPickSlot, 15> slotTable{{
     {{}, "地图选择", ListKind::Map, mapFolder, "map", {}, {}},
 }};
 
-const std::vector<std::string>& entriesOf(ListKind kind) {
-    switch (kind) {
-    case ListKind::Survivor: return forms::survivorList();
-    case ListKind::Hunter: return forms::hunterList();
-    case ListKind::Map: break;
-    }
-    return forms::mapList();
-}
-
-// The list's text becomes part of a path. Its field is editable, so anything typed there
-// counts as no entry: only the fixed entries ever reach a path.
+// The list's text names the file to show, also when the director typed it into the
+// list's field: a character that the fixed lists do not hold yet can be shown from a
+// picture dropped into its folder. No entry holds a separator, so a text with one reads
+// as the empty entry and stays inside its folder.
 std::string shownEntry(const BanPickSlot& slot) {
     std::string text = runtime::readProperty({window::controlDesk, slot.list}, runtime::Text);
-    if (std::ranges::find(entriesOf(slot.kind), text) == entriesOf(slot.kind).end())
+    if (text.find_first_of("/\\") != std::string::npos)
         text.clear();
     return text;
 }

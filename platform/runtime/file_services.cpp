@@ -45,12 +45,10 @@ std::string runDirectory() {
 
 void setRunDirectoryForTests(std::string directory) { detail::state().runDirectoryOverride = std::move(directory); }
 
-PictureBytes readWholeFile(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
-    std::string native(path);
-    for (char& c : native)
-        if (c == '\\') c = '/';
-    FileDescriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+namespace {
+
+PictureBytes readFileAsNamed(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return {};
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
@@ -66,6 +64,41 @@ PictureBytes readWholeFile(std::string_view path) {
     }
     bytes.resize(done);
     return bytes;
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string withSlashes(std::string_view path) {
+    std::string native(path);
+    for (char& c : native)
+        if (c == '\\') c = '/';
+    return native;
+}
+
+std::string nativePath(std::string_view path, const std::string& directory) {
+    // Our own fragments hang below the run directory with backslashes. Only the fragment
+    // is translated: the directory, like any other Linux path, may hold a backslash.
+    if (path.size() > directory.size() && path.starts_with(directory) && path[directory.size()] == '\\') {
+        std::string own = directory + withSlashes(path.substr(directory.size()));
+        if (exists(own) || !exists(std::string(path))) return own;
+        return std::string(path);
+    }
+    // Any other path (a file chooser's) is a Linux path, where "\\" is a legal character.
+    // Only when no file has the name as given is "\\" taken for a separator.
+    std::string given(path);
+    if (exists(given)) return given;
+    std::string translated = withSlashes(path);
+    return exists(translated) ? translated : given;
+}
+
+}  // namespace
+
+PictureBytes readWholeFile(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
+    return readFileAsNamed(nativePath(path, runDirectory()));
 }
 
 std::string toText(std::int64_t value) { return std::to_string(value); }

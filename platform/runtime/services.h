@@ -84,7 +84,9 @@ void openFileDialog(ControlRef dialog);
 // ---- other services ---------------------------------------------------------------
 win32::HWND controlHandle(ControlRef control);  // the control's native window
 std::string runDirectory();                  // the executable's directory, no trailing separator
-PictureBytes readWholeFile(std::string_view path);  // backslashes separate; empty when unreadable
+// A path that names a file as it is reads that file; below the run directory a backslash
+// separates, as the program builds its picture paths. Empty bytes when unreadable.
+PictureBytes readWholeFile(std::string_view path);
 std::string toText(std::int64_t value);      // decimal, "-" before a negative value
 // A non-empty text selects the first entry that begins with it, ignoring ASCII case;
 // none: the list stays. The empty text selects the empty entry. Raises no event.

@@ -194,16 +194,43 @@ TEST_F(BanPickSlots, TheMapHasOnlyItsList) {
         EXPECT_FALSE(visible(Cutscene, box)) << box;
 }
 
-// The list's field is editable: text typed there is no entry, so it never reaches a path.
-TEST_F(BanPickSlots, TextTypedIntoAListFieldNeverBecomesAPath) {
-    const Rgb background = centre(sb1);
-    writePng(tree.root() / "secret.png", 41, 41, Plum);
-    writePng(tree.file("surban", "zqj作曲家"), 41, 41, Teal);
-    drive::typeText({Desk, "bans1z"}, "..\\..\\secret");
+// A character the fixed lists do not hold yet: its name typed into the list's field
+// reads the picture dropped into the folder, for a ban and for both halves of a pick.
+TEST_F(BanPickSlots, ANameTypedIntoAListFieldShowsItsPicture) {
+    writePng(tree.file("surban", "newchar"), 41, 41, Plum);
+    type("bans1z", "newchar");
     enter("bans11");
     EXPECT_TRUE(visible(BanPick, "sb1"));
-    EXPECT_EQ(centre(sb1), background);
+    EXPECT_EQ(centre(sb1), Plum);
+
+    const Box sp1{BanPick, "sp1", 0, 620, 140, 144};
+    const Box sur1{Cutscene, "sur1", 24, 240, 344, 456};
+    writePng(tree.file("surhalf", "新角色"), 100, 100, Teal);
+    writePng(tree.file("surBig", "新角色"), 100, 100, Plum);
+    type("picks1z", "新角色");
+    enter("picks11");
+    EXPECT_EQ(centre(sp1), Teal);
+    EXPECT_EQ(centre(sur1), Plum);
 }
+
+class SeparatorInAListField : public BanPickSlots, public ::testing::WithParamInterface<const char*> {};
+
+// No entry holds a separator, so a text with one reads the empty entry (folder + ".png",
+// present here) and never a file outside the folder.
+TEST_P(SeparatorInAListField, ReadsTheEmptyEntry) {
+    for (const fs::path& outside : {tree.root() / "secret.png", tree.root() / "pic" / "secret.png"})
+        writePng(outside, 41, 41, Plum);
+    writePng(tree.file("surban", "sub/secret"), 41, 41, Plum);
+    writePng(tree.file("surban", ""), 41, 41, Teal);
+    type("bans1z", GetParam());
+    enter("bans11");
+    EXPECT_TRUE(visible(BanPick, "sb1"));
+    EXPECT_EQ(centre(sb1), Teal);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeparatorInAListField,
+                         ::testing::Values("..\\..\\secret", "../../secret", "..\\secret", "../secret", "sub/secret",
+                                           "sub\\secret", "secret\\", "/secret"));
 
 }  // namespace
 }  // namespace desk_test

@@ -76,6 +76,21 @@ TEST_F(TeamLogos, AfterASwapALogoGoesToTheNewSideOnlyAndTheOtherSideKeepsItsPict
     EXPECT_EQ(centre(cutsceneLogoh), Plum);
 }
 
+// A chosen path is a Linux path: a folder named "back\slash" is no pair of folders, and
+// the file that the chooser named is the one shown, also when "back/slash" exists too.
+TEST_F(TeamLogos, ALogoInAFolderWhoseNameHoldsABackslashIsShown) {
+    const fs::path chosen = tree.root() / "logos" / "back\\slash" / "logo.png";
+    writePng(chosen, 64, 64, Plum);
+    chooseHome(chosen);
+    EXPECT_EQ(picture(Desk, "logo1"), readBytes(chosen));
+    EXPECT_EQ(centre(banPickLogos), Plum);
+    EXPECT_EQ(centre(cutsceneLogos), Plum);
+
+    writePng(tree.root() / "logos" / "back" / "slash" / "logo.png", 64, 64, Teal);
+    chooseHome(chosen);
+    EXPECT_EQ(centre(banPickLogos), Plum);
+}
+
 // Cancelling must not take a logo off the air.
 TEST_F(TeamLogos, ACancelledDialogKeepsTheLogoEverywhere) {
     click("打开比分面板");

@@ -195,12 +195,10 @@ void Model::listChosen(const std::string& list, const std::string& entry) {
 }
 
 void Model::loadSlot(const SlotRow& row) {
-    // Text typed into a list's own field never reaches a path: anything but one of the
-    // list's entries loads as the empty entry.
+    // The list's text names the file, also when typed into its field; a text with a
+    // separator reads as the empty entry.
     std::string entry = desk[row.list].text;
-    const auto& entries = entriesOf(row.kind);
-    if (std::find(entries.begin(), entries.end(), entry) == entries.end())
-        entry.clear();
+    if (entry.find_first_of("/\\") != std::string::npos) entry.clear();
     slots[std::string(BanPick) + "/" + row.box] =
         Slot{true, pictures_.shows(row.folder, entry), std::string(row.folder) + "/" + entry + ".png"};
     if (*row.cutsceneBox)

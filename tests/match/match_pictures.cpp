@@ -56,6 +56,12 @@ PictureTree::PictureTree(std::mt19937& random)
             writeSolid(path, side, side * 3 / 4, colour);
             files_[std::string(row.folder) + "/" + entry] = colour;
         }
+        for (const std::string name : {"newchar", "新角色"}) {
+            const Colour colour = nextColour();
+            writeSolid(root_ / "pic" / row.folder / (name + ".png"), 40, 30, colour);
+            files_[std::string(row.folder) + "/" + name] = colour;
+        }
+        writeSolid(root_ / "pic" / row.folder / "sub" / "newchar.png", 40, 30, nextColour());
     }
 }
 

@@ -4,6 +4,7 @@
 // kind an operator might pick. Every colour is used once, so a pixel tells which
 // file an overlay box shows.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,6 +23,11 @@ std::string describe(const std::optional<Colour>& colour);
 
 // What a file would show: its colour when it decodes, nothing otherwise.
 using Shows = std::optional<Colour>;
+
+// Names that no list holds. The first two have a picture in every folder, as a director
+// adds a new character; the others hold a separator and must read as the empty entry,
+// although a file sits where a separator would lead.
+inline constexpr std::array<const char*, 4> unlistedNames{"newchar", "新角色", "sub/newchar", "sub\\newchar"};
 
 enum class LogoKind { Picture, Huge, Missing, Damaged, NotUtf8Name };
 

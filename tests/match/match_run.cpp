@@ -58,6 +58,12 @@ bool isSearchBox(const std::string& box) {
     return false;
 }
 
+bool isList(const std::string& box) {
+    for (const SlotRow& row : slotRows)
+        if (box == row.list) return true;
+    return false;
+}
+
 }  // namespace
 
 MatchRun::MatchRun(std::uint32_t seed) : random_(seed), pictures_(random_), model_(pictures_) {
@@ -150,6 +156,11 @@ std::string MatchRun::normalAction(bool blocked) {
     // Typing, the commonest thing a director does.
     if (r < 22) {
         const std::string box = randomBox();
+        // A character the lists do not hold yet, typed whole into a list's field.
+        if (isList(box) && roll() < 50) {
+            clearBox(box, blocked);
+            return typeInto(box, blocked, pick(unlistedNames.data(), unlistedNames.size()));
+        }
         const bool lineup = box.rfind("sn", 0) == 0 || box == "hn";
         const int k = roll();
         const TextKind kind = isSearchBox(box) ? (k < 80 ? TextKind::Code : TextKind::Junk)

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/display/headless/headless_backend.h"
 #include "platform/runtime/file_filter.h"
@@ -38,6 +41,53 @@ TEST_F(FileServices, ReadsAPathBuiltWithBackslashes) {
     auto bytes = runtime::readWholeFile(runtime::runDirectory() + "\\pic\\surban\\" + "zqj作曲家" + ".png");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "PNGDATA");
 }
+
+// Files named by what they hold; a case reads one path and must get one of them.
+struct PathCase {
+    const char* description;
+    std::vector<const char*> files;  // relative to the test folder, "/" separating
+    const char* runDirectory;        // relative; "" leaves the executable's directory
+    const char* path;                // read as run directory (or test folder) + path
+    const char* expected;            // the file whose name is its content; "" for none
+    friend std::ostream& operator<<(std::ostream& out, const PathCase& c) { return out << c.description; }
+};
+
+class PathRule : public FileServices, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathRule, ReadsTheFileThePathMeans) {
+    const PathCase& c = GetParam();
+    for (const char* file : c.files) {
+        fs::create_directories((dir / file).parent_path());
+        std::ofstream(dir / file, std::ios::binary) << file;
+    }
+    std::string base = dir.string();
+    if (*c.runDirectory) {
+        base += "/";
+        base += c.runDirectory;
+        runtime::setRunDirectoryForTests(base);
+    }
+    const auto bytes = runtime::readWholeFile(base + c.path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PathRule,
+    ::testing::Values(
+        PathCase{"ChosenFileInAFolderWithABackslash", {"back\\slash/logo.png"}, "", "/back\\slash/logo.png",
+                 "back\\slash/logo.png"},
+        PathCase{"ChosenFileWinsOverTheSlashReading",
+                 {"back\\slash/logo.png", "back/slash/logo.png"}, "", "/back\\slash/logo.png",
+                 "back\\slash/logo.png"},
+        PathCase{"ChosenFileNamedWithABackslash", {"a\\b.png", "a/b.png"}, "", "/a\\b.png", "a\\b.png"},
+        PathCase{"BackslashesSeparateWhenNoFileHasTheNameAsGiven", {"a/b.png"}, "", "/a\\b.png", "a/b.png"},
+        PathCase{"OwnFragmentBelowARunDirectoryWithABackslash", {"run\\dir/pic/surban/x.png"}, "run\\dir",
+                 "\\pic\\surban\\x.png", "run\\dir/pic/surban/x.png"},
+        PathCase{"OwnFragmentWinsOverAFileNamedLikeIt",
+                 {"run/pic/surban/x.png", "run\\pic\\surban\\x.png"}, "run", "\\pic\\surban\\x.png",
+                 "run/pic/surban/x.png"},
+        PathCase{"FileNamedLikeAFragmentWhenTheFragmentIsMissing", {"run\\pic\\surban\\x.png"}, "run",
+                 "\\pic\\surban\\x.png", "run\\pic\\surban\\x.png"},
+        PathCase{"OwnFragmentMissing", {"run/pic/surban/y.png"}, "run", "\\pic\\surban\\x.png", ""}));
 
 TEST_F(FileServices, AnythingUnreadableGivesEmptyBytes) {
     std::ofstream(dir / "locked", std::ios::binary) << "secret";
