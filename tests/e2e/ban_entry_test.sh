@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One survivor ban on the real bpdesk under Xvfb, with a picture folder of the
 # test's own: "zqj" and Enter in bans11 show pic/surban/zqj作曲家.png, a solid
-# colour, in sb1 on "bp前台", fitted into its 41x41 box and nowhere else.
+# colour, in sb1 on "bp前台", fitted into its 41x41 box and nowhere else. Then a home
+# logo from a folder named "back\slash" through the file chooser reaches "bp前台", and
+# the chooser, used without a session bus, leaves no dconf warnings on stderr.
 # Usage: ban_entry_test.sh BPDESK E2E_PIXEL
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
@@ -18,8 +20,16 @@ cp "$bpdesk" "$run_dir/bpdesk"
 "$convert_tool" -size 64x64 "xc:#c83232" "PNG32:$run_dir/pic/surban/zqj作曲家.png"
 colour="200 50 50"
 
+# Beside the chosen logo, a different picture where "\" read as a separator leads.
+logo_dir="$E2E_TMP/back\\slash"
+mkdir -p "$logo_dir" "$E2E_TMP/back/slash"
+"$convert_tool" -size 64x64 "xc:#3264c8" "PNG32:$logo_dir/logo.png"
+"$convert_tool" -size 64x64 "xc:#32c864" "PNG32:$E2E_TMP/back/slash/logo.png"
+logo_colour="50 100 200"
+
 e2e_start_xvfb
-e2e_launch "$run_dir/bpdesk"
+# As on a desktop without a session bus: no settings backend chosen, no bus anywhere.
+e2e_launch env -u GSETTINGS_BACKEND -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "$run_dir/bpdesk"
 desk="$(e2e_find_window '后台')"
 banpick="$(e2e_find_window 'bp前台')"
 
@@ -49,6 +59,22 @@ for p in "${inside[@]}"; do e2e_expect_pixel "$after" $p "$colour" "sb1 near its
 for p in "${outside[@]}"; do
     e2e_expect_pixel "$after" $p "$(e2e_pixel "$before" $p)" "beside sb1, the 64x64 picture fitted into 41x41"
 done
+
+# 换主场队伍LOGO at 952,104 (72x32); the ban/pick overlay's logos box at 45,1 (80x80).
+e2e_click "$desk" $((952 + 36)) $((104 + 16))
+chooser="$(e2e_find_window '打开图片文件')"
+e2e_choose_file "$chooser" "$logo_dir/logo.png"
+logo="$E2E_TMP/logo.png"
+for i in $(seq 30); do
+    e2e_capture "$banpick" "$logo"
+    [ "$(e2e_pixel "$logo" 85 41)" = "$logo_colour" ] && break
+    sleep 0.2
+done
+e2e_expect_pixel "$logo" 85 41 "$logo_colour" "the home logo from back\\slash in logos"
+if grep -q "dconf-WARNING" "$E2E_TMP/app.err"; then
+    e2e_show_app_output
+    e2e_fail "$(grep -c "dconf-WARNING" "$E2E_TMP/app.err") dconf warnings without a session bus"
+fi
 
 # 一键关闭 at 1036,2 (88x32), then 确定 at 16,32 (72x40).
 e2e_click "$desk" $((1036 + 44)) $((2 + 16))

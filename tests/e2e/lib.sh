@@ -205,3 +205,25 @@ e2e_wait_line() {
 e2e_cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$E2E_APP_PID/stat"
 }
+
+# Chooses PATH in the open file chooser window CHOOSER by typing it into the location
+# field. The field may drop keys while it is still being built: type the whole path
+# again until the chooser has gone (at most 5 times).
+e2e_choose_file() {
+    local chooser="$1" path="$2" attempt i
+    for attempt in 1 2 3 4 5; do
+        xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0
+        e2e_focus "$chooser" || return 0
+        e2e_key ctrl+l
+        sleep 0.5
+        e2e_key ctrl+a
+        e2e_type "$path"
+        sleep 0.5
+        e2e_key Return
+        for i in $(seq 30); do
+            xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    e2e_fail "the file chooser did not take $path"
+}

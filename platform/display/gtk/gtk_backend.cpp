@@ -10,6 +10,7 @@
 #include "platform/display/gtk/file_chooser.h"
 #include "platform/display/gtk/key_mapping.h"
 #include "platform/display/gtk/native_window.h"
+#include "platform/display/gtk/settings_backend.h"
 #include "platform/display/gtk/valid_utf8.h"
 
 namespace display {
@@ -410,6 +411,7 @@ std::unique_ptr<Backend> createGtkBackend() {
     // We draw with cairo only. Without this GDK probes OpenGL at start-up, which loads a
     // software renderer and its compiler: some 50 MB of memory for nothing.
     g_setenv("GDK_GL", "disable", FALSE);
+    keepSettingsInMemoryWithoutSessionBus();
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     return std::make_unique<GtkBackend>();
 }
