@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing bpdesk needs.
+# Installs the Debian packages that bpdesk needs:
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, and what building and running the tests needs (default)
+#   install-deps.sh --list run|test   prints the list and installs nothing
 set -euo pipefail
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtk-3-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev
   fonts-noto-cjk
+)
+# Only for the tests: GoogleTest, Google Benchmark, the fuzzer's compiler, the real-window tools.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils bc
 )
+list_only=no
+if [ "${1:-}" = --list ]; then list_only=yes; shift; fi
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [--list] run|test" >&2; exit 2 ;;
+esac
+if [ "$list_only" = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # the unit and headless tests, the real-window tests under Xvfb, and a short fuzz run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" test
 jobs="$(nproc)"
 
 # The long whole-match runs count under the sanitizers; the release build runs them shorter.
