@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/imaging/gif_structure.h"
+
 namespace imaging::detail {
 namespace {
 
@@ -98,7 +100,15 @@ bool bitmapHeaderFits(Bytes b) {
         return false;
     const std::uint64_t pixelsAt = little32(b, 10);
     const std::uint64_t headerSize = little32(b, 14);
-    return headerSize >= 12 && 14 + headerSize <= pixelsAt && pixelsAt < b.size();
+    if (headerSize < 12 || 14 + headerSize > pixelsAt || pixelsAt >= b.size())
+        return false;
+    // Likewise the colour table that the header announces: it must be in the file.
+    if (headerSize >= 40 && b.size() >= 50) {
+        const std::uint64_t coloursUsed = little32(b, 46);
+        if (14 + headerSize + 4 * coloursUsed > b.size())
+            return false;
+    }
+    return true;
 }
 
 // Skips a chain of GIF data sub-blocks; the position after its terminator, or size.
@@ -149,6 +159,7 @@ bool structureIsWhole(Format format, Bytes bytes) {
     case Format::Jpeg: return jpegReachesEnd(bytes);
     case Format::Ico: return iconDirectoryFits(bytes);
     case Format::Bmp: return bitmapHeaderFits(bytes);
+    case Format::Gif: return gifStructureIsSound(bytes);
     default: return format != Format::Unknown;
     }
 }

@@ -15,8 +15,9 @@ const char* loaderName(Format format);
 
 // False when the bytes end before the format's structure does: a PNG that never
 // reaches IEND, a JPEG that never reaches EOI, an icon or bitmap whose header
-// points past the end. The decoder would fill what is missing with grey and say
-// nothing, or reserve memory for what the header promises.
+// points past the end, a GIF that is not sound (gif_structure.h). The decoder would
+// fill what is missing with grey and say nothing, or reserve memory for what the
+// header promises.
 bool structureIsWhole(Format format, std::span<const std::uint8_t> bytes);
 
 // The number of images in a GIF, at least 1.
