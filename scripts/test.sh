@@ -19,14 +19,15 @@ ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs" -LE e2e
 ctest --test-dir "$root/build/release" --output-on-failure -j 3 -L e2e --repeat until-pass:2
 ctest --test-dir "$root/build/asan" --output-on-failure -j 3 -L e2e --repeat until-pass:2
 
-# A short fuzz run of picture decoding (clang's libFuzzer).
+# A short fuzz run of a picture slot's road from bytes to a drawn picture (clang's
+# libFuzzer). Any CRITICAL from the libraries below stops it: bad input got through.
 if [ -f "$root/fuzz/decode_fuzzer.cpp" ]; then
   bash "$root/scripts/build.sh" "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBP_FUZZ=ON -DBP_BENCH=OFF \
     --target decode_fuzzer
   corpus="$(mktemp -d)"
   cp -r "$root/fuzz/corpus/." "$corpus/" 2>/dev/null || true
-  "$root/build/fuzz/fuzz/decode_fuzzer" -max_total_time=20 -rss_limit_mb=2048 "$corpus"
+  G_DEBUG=fatal-criticals "$root/build/fuzz/fuzz/decode_fuzzer" -max_total_time=20 -rss_limit_mb=2048 "$corpus"
   rm -rf "$corpus"
 fi
 echo "all tests passed"
