@@ -3,7 +3,8 @@
 # test's own: "zqj" and Enter in bans11 show pic/surban/zqj作曲家.png, a solid
 # colour, in sb1 on "bp前台", fitted into its 41x41 box and nowhere else. Then a home
 # logo from a folder named "back\slash" through the file chooser reaches "bp前台", and
-# the chooser, used without a session bus, leaves no dconf warnings on stderr.
+# the chooser, used without a session bus, leaves no dconf warnings on stderr. A name
+# typed into the list's own field shows the picture of that name.
 # Usage: ban_entry_test.sh BPDESK E2E_PIXEL
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
@@ -19,6 +20,9 @@ mkdir -p "$run_dir/pic/surban"
 cp "$bpdesk" "$run_dir/bpdesk"
 "$convert_tool" -size 64x64 "xc:#c83232" "PNG32:$run_dir/pic/surban/zqj作曲家.png"
 colour="200 50 50"
+# A character that no list holds yet.
+"$convert_tool" -size 64x64 "xc:#c8c832" "PNG32:$run_dir/pic/surban/newchar.png"
+new_colour="200 200 50"
 
 # Beside the chosen logo, a different picture where "\" read as a separator leads.
 logo_dir="$E2E_TMP/back\\slash"
@@ -59,6 +63,23 @@ for p in "${inside[@]}"; do e2e_expect_pixel "$after" $p "$colour" "sb1 near its
 for p in "${outside[@]}"; do
     e2e_expect_pixel "$after" $p "$(e2e_pixel "$before" $p)" "beside sb1, the 64x64 picture fitted into 41x41"
 done
+
+# Its name typed into the field of bans1z (8,48 in the group box, 96x20), then Enter
+# in bans11, shows its picture in sb1.
+e2e_click "$desk" $((8 + 8 + 30)) $((272 + 48 + 10))
+e2e_focus "$desk"
+e2e_key ctrl+a BackSpace
+e2e_type newchar
+e2e_click "$desk" $((8 + 8 + 48)) $((272 + 16 + 12))
+e2e_focus "$desk"
+e2e_key Return
+new="$E2E_TMP/new.png"
+for i in $(seq 30); do
+    e2e_capture "$banpick" "$new"
+    [ "$(e2e_pixel "$new" $centre)" = "$new_colour" ] && break
+    sleep 0.2
+done
+e2e_expect_pixel "$new" $centre "$new_colour" "sb1 after newchar typed into bans1z and Enter in bans11"
 
 # 换主场队伍LOGO at 952,104 (72x32); the ban/pick overlay's logos box at 45,1 (80x80).
 e2e_click "$desk" $((952 + 36)) $((104 + 16))
