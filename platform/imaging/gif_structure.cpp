@@ -11,6 +11,9 @@ constexpr std::size_t ImageDescriptorSize = 10;  // separator, left, top, width,
 constexpr std::uint8_t ExtensionIntroducer = 0x21;
 constexpr std::uint8_t ImageSeparator = 0x2C;
 constexpr std::uint8_t Trailer = 0x3B;
+constexpr std::uint8_t GraphicControlLabel = 0xF9;
+constexpr std::uint8_t ApplicationLabel = 0xFF;
+constexpr std::uint8_t PlainTextLabel = 0x01;
 
 std::uint16_t little16(Bytes b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
 
@@ -27,6 +30,18 @@ std::size_t skipSubBlocks(Bytes b, std::size_t at) {
         at += length + 1;
     }
     return 0;
+}
+
+// The extensions that the loader reads a first block of must have the block of their
+// kind: one of another length (an empty one above all) would have the loader read
+// the following blocks differently from us.
+bool firstBlockFits(std::uint8_t label, std::uint8_t length) {
+    switch (label) {
+    case GraphicControlLabel: return length == 4;
+    case ApplicationLabel: return length == 11;
+    case PlainTextLabel: return length == 12;
+    default: return true;
+    }
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ bool gifStructureIsSound(Bytes b) {
         if (block == Trailer)
             break;
         if (block == ExtensionIntroducer) {
-            if (b.size() - at < 2)
+            if (b.size() - at < 3 || !firstBlockFits(b[at + 1], b[at + 2]))
                 return false;
             at = skipSubBlocks(b, at + 2);
         } else if (block == ImageSeparator) {

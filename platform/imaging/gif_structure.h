@@ -9,9 +9,9 @@
 namespace imaging::detail {
 
 // True when the bytes hold a logical screen of some size, then only whole blocks:
-// extensions and images, each image with a size, inside the screen, with its colour
-// table and a valid LZW code size, up to the trailer or the end of the bytes; and at
-// least one image.
+// extensions, each of the known kinds with its first block of the right size, and
+// images, each with a size, inside the screen, with its colour table and a valid LZW
+// code size; up to the trailer or the end of the bytes, and at least one image.
 bool gifStructureIsSound(std::span<const std::uint8_t> bytes);
 
 }  // namespace imaging::detail

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +70,16 @@ const GifCase cases[] = {
     {"unknownBlock", [](Bytes& g) { g[ImageAt] = 0x99; }, false},
     {"noImage", [](Bytes& g) { g.resize(ImageAt), g.insert(g.end(), {0x21, 0xF9, 4, 0, 10, 0, 0, 0, 0x3B}); }, false},
     {"screenDescriptorCut", [](Bytes& g) { g.resize(ScreenPackedAt); }, false},
+    {"commentFirst", [](Bytes& g) { g.insert(g.begin() + ImageAt, {0x21, 0xFE, 0, 0x21, 0xFE, 2, 'h', 'i', 0}); }, true},
+    {"emptyGraphicControlBlock", [](Bytes& g) { g.insert(g.begin() + ImageAt, {0x21, 0xF9, 0, 0x21, 0xF9, 4, 0, 10, 0, 0, 0}); },
+     false},
+    {"shortApplicationBlock", [](Bytes& g) { g.insert(g.begin() + ImageAt, {0x21, 0xFF, 3, 'N', 'E', 'T', 0}); }, false},
+    {"wholeApplicationBlock",
+     [](Bytes& g) {
+         g.insert(g.begin() + ImageAt,
+                  {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0});
+     },
+     true},
 };
 
 class GifStructure : public ::testing::TestWithParam<GifCase> {};
@@ -112,6 +124,19 @@ TEST(GifDecode, SoundGifsDecodeAndOthersGiveNoPictureWithoutAComplaint) {
         } else if (!c.sound) {
             EXPECT_FALSE(pixels) << c.name;
         }
+    }
+}
+
+// Inputs that once brought gdk-pixbuf's loader to CRITICAL assertions.
+TEST(GifDecode, FilesThatReachedCriticalsGiveNoPictureQuietly) {
+    for (const char* name : {"zero_height_frame.gif", "empty_first_extension_block.gif"}) {
+        std::ifstream in(std::string(BP_TEST_DATA_DIR) + "/gif/" + name, std::ios::binary);
+        const Bytes gif{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(gif.size(), 13u) << name;
+        EXPECT_FALSE(imaging::detail::gifStructureIsSound(gif)) << name;
+        LogCounter log;
+        EXPECT_FALSE(imaging::decode(gif)) << name;
+        EXPECT_EQ(log.complaints(), 0) << name << ": " << log.last();
     }
 }
 

@@ -50,6 +50,8 @@ grep -q 'sample_pictures.stamp' <<<"$commands" || fail "the run build writes no 
 # Every file that build uses from the system belongs to a run package or to what it depends on.
 apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \
     "${run[@]}" 2>/dev/null | grep -v '^ ' | tr -d '<>' | sort -u >"$tmp/closure"
+# No package lists (apt-get update never ran here): nothing to check against.
+[ -s "$tmp/closure" ] || { echo "SKIP: apt-cache knows no packages; run apt-get update"; exit 77; }
 printf '%s\n' "${run[@]}" >>"$tmp/closure"
 used=()
 while IFS= read -r line; do used+=("${line#*=}"); done < <(grep -E '^pkgcfg_lib_[^:]+:FILEPATH=/' "$cache")
