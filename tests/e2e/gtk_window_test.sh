@@ -84,23 +84,7 @@ picture="$E2E_TMP/team logo.PNG"
 : >"$picture"
 e2e_key o
 chooser="$(e2e_find_window '选择队伍标志')"
-# The chooser's location field may drop keys while it is still being built: type
-# the whole path again until the choice arrives.
-for attempt in 1 2 3 4 5; do
-    # Gone: it answered, and the answer is on its way to the log.
-    xdotool getwindowname "$chooser" >/dev/null 2>&1 || break
-    e2e_focus "$chooser" || break
-    e2e_key ctrl+l
-    sleep 0.5
-    e2e_key ctrl+a
-    e2e_type "$picture"
-    sleep 0.5
-    e2e_key Return
-    for i in $(seq 30); do
-        grep -qxF "chosen $picture" "$log" && break 2
-        sleep 0.1
-    done
-done
+e2e_choose_file "$chooser" "$picture"
 e2e_wait_line "$log" "chosen $picture"
 e2e_focus "$framed"
 e2e_key o
