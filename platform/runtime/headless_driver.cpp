@@ -64,6 +64,7 @@ void resetForTests() {
     s.endOfRunDone = false;
     s.ended = false;
     s.runDirectoryOverride.clear();
+    s.handlingWindows.clear();
     detail::releaseFonts();
     display::installBackend(std::make_unique<display::HeadlessBackend>());
 }
