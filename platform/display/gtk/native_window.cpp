@@ -27,12 +27,15 @@ cairo_surface_t* newShownSurface(int width, int height) {
     return s;
 }
 
-// GDK writes the old-style title (WM_NAME) as COMPOUND_TEXT, which tools that find
-// windows by that title (GStreamer's ximagesrc xname=, some capture programs) do not
-// match against a UTF-8 name: write it as UTF8_STRING, the same text as _NET_WM_NAME.
+// GDK writes an old-style title (WM_NAME) beyond ASCII as COMPOUND_TEXT, which tools
+// that find windows by that title do not match against a UTF-8 name: write it as
+// UTF8_STRING, the same text as _NET_WM_NAME. An ASCII title stays as GDK writes it,
+// of type STRING, which is the same bytes and which the oldest tools (XFetchName,
+// GStreamer's ximagesrc xname=) accept as the only type.
 void writeUtf8WmName(GtkWidget* window, const std::string& title) {
     GdkWindow* gdkWindow = gtk_widget_get_window(window);
     if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return;
+    if (std::all_of(title.begin(), title.end(), [](char c) { return (unsigned char)c < 0x80; })) return;
     gdk_property_change(gdkWindow, gdk_atom_intern_static_string("WM_NAME"),
                         gdk_atom_intern_static_string("UTF8_STRING"), 8, GDK_PROP_MODE_REPLACE,
                         reinterpret_cast<const guchar*>(title.data()), gint(title.size()));
