@@ -13,10 +13,12 @@ E2E_XVFB_PID=""
 E2E_APP_PID=""
 E2E_WM="${E2E_WM:-}"
 E2E_WM_PID=""
+E2E_WESTON_PID=""
 
 e2e_cleanup() {
     if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
     if [ -n "$E2E_WM_PID" ]; then kill "$E2E_WM_PID" 2>/dev/null || true; wait "$E2E_WM_PID" 2>/dev/null || true; fi
+    if [ -n "$E2E_WESTON_PID" ]; then kill "$E2E_WESTON_PID" 2>/dev/null || true; wait "$E2E_WESTON_PID" 2>/dev/null || true; fi
     if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; wait "$E2E_XVFB_PID" 2>/dev/null || true; fi
     rm -rf "$E2E_TMP"
 }
@@ -99,6 +101,47 @@ e2e_try_xvfb() {
     E2E_XVFB_PID=""
     sleep "0.$((RANDOM % 5 + 1))"  # so that the servers racing for a number part ways
     return 1
+}
+
+# A Wayland desktop instead of Xvfb: weston with its headless backend, and XWayland
+# for X clients (started by weston when the first one connects). Sets WAYLAND_DISPLAY
+# and DISPLAY and leaves GDK_BACKEND unset, so a GTK program chooses for itself.
+# Skips when weston cannot run here at all. Its headless backend has no input seat:
+# XWayland dies on xdotool's pointer and key events, so tests only look and capture.
+e2e_start_weston() {
+    for tool in weston Xwayland xdotool import; do
+        command -v "$tool" >/dev/null || e2e_skip "$tool is not installed"
+    done
+    # XWayland's socket directory; the X servers create it only when they may.
+    if [ ! -d /tmp/.X11-unix ]; then
+        mkdir -p /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix 2>/dev/null ||
+            e2e_skip "no /tmp/.X11-unix for XWayland's socket"
+    fi
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    local socket="bpdesk-e2e-$$" i display=""
+    weston --backend=headless-backend.so --xwayland --no-config --idle-time=0 --width=1920 --height=1200 \
+        --socket="$socket" >"$E2E_TMP/weston.log" 2>&1 &
+    E2E_WESTON_PID=$!
+    for i in $(seq 100); do
+        kill -0 "$E2E_WESTON_PID" 2>/dev/null || break
+        display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -n1)"
+        [ -n "$display" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+        sleep 0.1
+    done
+    if [ -z "$display" ]; then
+        cat "$E2E_TMP/weston.log" >&2
+        e2e_skip "weston with its headless backend and XWayland does not start here"
+    fi
+    export WAYLAND_DISPLAY="$socket" DISPLAY="$display"
+    unset GDK_BACKEND
+    export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+    for i in $(seq 100); do
+        xwininfo -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    cat "$E2E_TMP/weston.log" >&2
+    e2e_fail "XWayland did not answer on $display"
 }
 
 # Runs a program in the background; its pid is E2E_APP_PID.
