@@ -26,8 +26,13 @@ e2e_expect_size "$names" 'name' 1440x810
 line="$(xprop -id "$banpick" WM_NAME)"
 [ "$line" = 'WM_NAME(UTF8_STRING) = "bp前台"' ] || e2e_fail "bp前台: $line"
 
+# The window shows white until its first paint has arrived: wait for the green.
 shot="$E2E_TMP/banpick.png"
-import -window "$banpick" "png:$shot"
+for i in $(seq 50); do
+    import -window "$banpick" "png:$shot"
+    [ "$(e2e_pixel "$shot" 720 400)" = "0 255 0" ] && break
+    sleep 0.1
+done
 e2e_expect_pixel "$shot" 720 400 "0 255 0" "transparent background of bp前台"
 [ "$(e2e_pixel "$shot" 720 20)" != "0 255 0" ] || e2e_fail "the banner of bp前台 is green at 720,20"
 
