@@ -35,7 +35,7 @@ cairo_surface_t* newShownSurface(int width, int height) {
 void writeUtf8WmName(GtkWidget* window, const std::string& title) {
     GdkWindow* gdkWindow = gtk_widget_get_window(window);
     if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return;
-    if (std::all_of(title.begin(), title.end(), [](char c) { return (unsigned char)c < 0x80; })) return;
+    if (std::all_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
     gdk_property_change(gdkWindow, gdk_atom_intern_static_string("WM_NAME"),
                         gdk_atom_intern_static_string("UTF8_STRING"), 8, GDK_PROP_MODE_REPLACE,
                         reinterpret_cast<const guchar*>(title.data()), gint(title.size()));
@@ -68,7 +68,6 @@ NativeWindow::NativeWindow(NativeId id, const WindowSpec& spec) : id_(id), popup
         gtk_window_set_skip_pager_hint(w, TRUE);
     }
     if (spec.topmost) gtk_window_set_keep_above(w, TRUE);
-    setTitle(spec.title);
     setIcon(spec.iconWidth, spec.iconHeight, spec.iconPixels);
 
     area_ = gtk_drawing_area_new();
