@@ -2,7 +2,7 @@
 # Where the real bpdesk's windows stand: after start-up the desk is the topmost of
 # its four windows; with "版权信息" or "确认关闭" open, a click on an empty spot of
 # the blocked desk leaves the dialog above the desk, and the dialog takes the next
-# click where it lies over the desk.
+# click where it lies over the desk; the score panel opens above every window.
 # Usage: window_stacking_test.sh BPDESK E2E_PIXEL E2E_CLOSE_WINDOW E2E_POINTER_WINDOWS
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
@@ -55,6 +55,13 @@ for dialog in 版权信息 确认关闭; do
     done
     [ -z "$(xdotool search --onlyvisible --name "^${dialog}\$" 2>/dev/null)" ] || e2e_fail "$dialog did not close"
 done
+
+# A window the operator opens comes above the others: the score panel (打开比分面板
+# at 840,224, 104x40) above the desk and the two score windows that it loads.
+e2e_click "$desk" $((840 + 52)) $((224 + 20))
+panel="$(e2e_find_window '比分面板')"
+e2e_wait_above "$panel" "the score panel does not open above the other windows" "$desk" "$banpick" \
+    "$(e2e_find_window '游戏内比分求生者')" "$(e2e_find_window '游戏内比分监管者')"
 
 # The desk takes input again: 一键关闭 and 确定 end the run.
 id="$(open_dialog 确认关闭 $((1036 + 44)) $((2 + 16)))"
