@@ -12,7 +12,7 @@ void startProgram();
 [[noreturn]] void runProgram();
 void initModules();
 
-void openCloseConfirm(const runtime::Event& event);  // click of 一键关闭 on the desk
+void openCloseConfirm(const runtime::Event& event);  // 一键关闭, or the desk's close box
 void openCredits(const runtime::Event& event);       // click of 版权信息 on the desk
 void cancelClose(const runtime::Event& event);       // 取消 on the confirmation
 void confirmClose(const runtime::Event& event);      // 确定 on the confirmation

@@ -69,6 +69,9 @@ runtime::FormDesc controlDeskForm() {
     form.background = runtime::DefaultBackground;
     form.icon = assets::programIcon();
     form.onCreated = ControlDesk::onCreated;
+    // One stray click on the title bar must not end a broadcast: the close box asks
+    // first, as 一键关闭 does.
+    form.onCloseRequested = app::openCloseConfirm;
 
     const std::vector<std::string>& survivors = survivorList();
     const std::vector<std::string>& hunters = hunterList();

@@ -14,6 +14,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils bc
+  # real-window tests under a window manager and on Wayland; GStreamer records a window by name
+  openbox wmctrl weston xwayland gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 list_only=no
 if [ "${1:-}" = --list ]; then list_only=yes; shift; fi

@@ -26,6 +26,9 @@ struct WindowSpec {
     bool framed = false;   // fixed frame with a title bar and a close box
     bool popup = false;    // a drop-down list or a tip: no frame, no taskbar entry, no focus
     bool topmost = false;
+    // A dialog of another window of ours: kept above it, and modal for it (it blocks
+    // input to that window while it is open). 0: a window of its own.
+    NativeId transientFor = 0;
     int iconWidth = 0;     // premultiplied ARGB32 pixels, row by row; empty: no icon
     int iconHeight = 0;
     std::vector<std::uint32_t> iconPixels;

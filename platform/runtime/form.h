@@ -90,6 +90,9 @@ struct FormDesc {
     std::span<const std::uint8_t> backgroundPicture;  // drawn stretched over the colour
     std::span<const std::uint8_t> icon;               // PNG bytes
     Handler onCreated;
+    // The close box of a framed window, or a window manager's close request: runs
+    // this instead of destroying the window. Frameless windows ignore close requests.
+    Handler onCloseRequested;
     std::vector<ControlDesc> controls;  // in tab order; later rows lie above earlier ones
 };
 

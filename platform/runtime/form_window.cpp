@@ -27,8 +27,15 @@ void paintBackground(LoadedWindow& window, win32::HDC dc, const win32::RECT& are
     win32::FillRect(dc, &area, window.backgroundBrush.get());
 }
 
+// Overlays have no close box and live until the program ends them: a window
+// manager's close request (Alt+F4, a taskbar) must not take one off the air.
 void closeByCloseBox(const std::shared_ptr<LoadedWindow>& window) {
     if (!win32::IsWindowEnabled(window->hwnd)) return;  // a modal window is open above it
+    if (window->form->frame == Frame::None) return;
+    if (window->form->onCloseRequested) {
+        raise(window->form, window->form->onCloseRequested, {});
+        return;
+    }
     if (window->form->name == state().startWindow) {
         destroyAllWindows();
         endRun();

@@ -64,6 +64,7 @@ void resetForTests() {
     s.endOfRunDone = false;
     s.ended = false;
     s.runDirectoryOverride.clear();
+    s.handlingWindows.clear();
     detail::releaseFonts();
     display::installBackend(std::make_unique<display::HeadlessBackend>());
 }
@@ -137,6 +138,23 @@ void closeByCloseBox(std::string_view form) {
     if (!window) return;
     if (auto* input = sink()) input->closeRequested(detail::nativeWindowOf(window->hwnd));
     pump();
+}
+
+void clickWindow(std::string_view form, int x, int y) {
+    if (auto window = detail::loadedWindow(form)) clickAt(window->hwnd, x, y);
+}
+
+void focusFromOutside(std::string_view form) {
+    auto* input = sink();
+    const display::NativeId native = nativeWindow(form);
+    if (!input || !native) return;
+    input->focusChanged(native, true);
+    pump();
+}
+
+display::NativeId nativeWindow(std::string_view form) {
+    auto window = detail::loadedWindow(form);
+    return window ? detail::nativeWindowOf(window->hwnd) : 0;
 }
 
 void answerNextFileDialog(std::optional<std::string> path) { display::headless().queueChooserAnswer(std::move(path)); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display/display.h"
 #include "platform/runtime/services.h"
 #include "platform/win32/types.h"
 
@@ -26,6 +27,13 @@ void pressKey(ControlRef control, unsigned virtualKey);    // focuses the contro
 // Opens the combo box's list with its drop-down button and clicks the entry.
 void chooseListEntry(ControlRef comboBox, std::string_view entry);
 void closeByCloseBox(std::string_view form);
+// A click at client coordinates of a loaded window, where no control need be.
+void clickWindow(std::string_view form, int x, int y);
+// The keyboard focus given to a loaded window from outside, as a window manager does
+// when the operator clicks the window's frame or its taskbar entry.
+void focusFromOutside(std::string_view form);
+// The display's window behind a loaded window; 0 when it is not loaded.
+display::NativeId nativeWindow(std::string_view form);
 // The next file dialog answers with this path, or cancels.
 void answerNextFileDialog(std::optional<std::string> path);
 

@@ -46,6 +46,12 @@ void raise(const std::shared_ptr<const FormDesc>& form, const Handler& handler,
     if (!handler) return;
     auto keep = form;
     Handler call = handler;
+    auto& handling = state().handlingWindows;
+    handling.push_back(keep->name);
+    struct Pop {
+        std::vector<std::string>& handling;
+        ~Pop() { handling.pop_back(); }
+    } pop{handling};
     call(Event{keep->name, control, keyCode});
 }
 

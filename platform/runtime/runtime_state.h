@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/control.h"
 
@@ -20,6 +21,9 @@ struct RuntimeState {
     bool endOfRunDone = false;
     bool ended = false;
     std::string runDirectoryOverride;
+    // The windows whose handlers are running, innermost last: a modal window
+    // belongs to the window whose event opened it.
+    std::vector<std::string> handlingWindows;
 };
 
 RuntimeState& state();

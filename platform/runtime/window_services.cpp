@@ -33,6 +33,16 @@ void disableOthers(LoadedWindow& modal) {
     }
 }
 
+// The window whose event opens a modal window: the innermost handler's window
+// that is still there, else the active one.
+win32::HWND openerOfModal() {
+    const auto& handling = state().handlingWindows;
+    for (auto it = handling.rbegin(); it != handling.rend(); ++it)
+        if (auto window = loadedWindow(*it)) return window->hwnd;
+    win32::HWND active = win32::GetActiveWindow();
+    return windowFor(active) ? active : nullptr;
+}
+
 void runModalLoop(const std::shared_ptr<LoadedWindow>& window) {
     while (loadedWindow(window->form->name) == window) {
         if (!handleNextMessage()) break;
@@ -41,12 +51,12 @@ void runModalLoop(const std::shared_ptr<LoadedWindow>& window) {
 
 }  // namespace
 
-std::shared_ptr<LoadedWindow> buildWindow(const std::shared_ptr<const FormDesc>& form) {
+std::shared_ptr<LoadedWindow> buildWindow(const std::shared_ptr<const FormDesc>& form, win32::HWND owner) {
     registerWindowClasses();
     win32::LONG style = win32::WS_CLIPCHILDREN;
     style |= form->frame == Frame::None ? win32::WS_POPUP : (win32::WS_CAPTION | win32::WS_SYSMENU);
     win32::HWND hwnd = win32::CreateWindowExA(0, FormClass, form->title.c_str(), style, form->x, form->y,
-                                              form->width, form->height, nullptr, nullptr,
+                                              form->width, form->height, owner, nullptr,
                                               win32::GetModuleHandleA(nullptr), nullptr);
     if (!hwnd) return nullptr;
     applyFormIcon(hwnd, *form);
@@ -90,7 +100,7 @@ void loadWindow(std::string_view form, Modal modal) {
     auto desc = detail::sharedForm(form);
     if (!desc) return;
     detail::state().ended = false;
-    auto window = detail::buildWindow(desc);
+    auto window = detail::buildWindow(desc, modal == Modal::Yes ? detail::openerOfModal() : nullptr);
     if (!window) return;
     if (modal == Modal::Yes) {
         window->modal = true;
@@ -98,7 +108,13 @@ void loadWindow(std::string_view form, Modal modal) {
     }
     window->created = true;
     detail::raise(desc, desc->onCreated, {});
-    if (modal == Modal::Yes) detail::runModalLoop(window);
+    if (modal == Modal::Yes) {
+        detail::runModalLoop(window);
+        return;
+    }
+    // Above the windows that its creation loaded: the desk above the overlays,
+    // the score panel above its score windows.
+    if (detail::loadedWindow(form) == window) detail::bringToFront(*window);
 }
 
 void destroyWindow(std::string_view form) { detail::destroyLoadedWindow(detail::loadedWindow(form)); }

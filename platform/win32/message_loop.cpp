@@ -63,6 +63,35 @@ Window* topLevelByNative(display::NativeId native) {
     return nullptr;
 }
 
+// A drop-down list or a tip: owned and frameless, or a tool window.
+bool isPopup(const Window* top) {
+    return (top->exStyle & WS_EX_TOOLWINDOW) || ((top->style & WS_POPUP) && !top->framed && find(top->owner));
+}
+
+bool ownedBy(const Window* w, const Window* owner) {
+    for (const Window* o = find(w->owner); o; o = find(o->owner))
+        if (o == owner) return true;
+    return false;
+}
+
+// Input for a window that a dialog blocks brings the dialog to the front, where
+// the operator sees what holds the window up: its own dialog first, else the
+// topmost dialog that is open. A window manager may have raised the blocked
+// window above it meanwhile.
+void activateBlocker(Window* blocked) {
+    if (isPopup(blocked)) return;
+    Window* own = nullptr;
+    Window* any = nullptr;
+    const std::vector<HWND>& tops = sys().topLevels;
+    for (auto it = tops.rbegin(); it != tops.rend() && !own; ++it) {
+        Window* d = find(*it);
+        if (!d || d == blocked || !d->framed || !find(d->owner) || !isVisible(d) || !isEnabled(d)) continue;
+        if (ownedBy(d, blocked)) own = d;
+        else if (!any) any = d;
+    }
+    if (Window* dialog = own ? own : any) SetForegroundWindow(dialog->handle);
+}
+
 bool contains(const RECT& r, LONG x, LONG y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 // The topmost visible, enabled window under the point (screen coordinates) inside
@@ -129,7 +158,10 @@ void translateMouse(Window* top, const InputEvent& e) {
             return;
         }
     }
-    if (!isEnabled(top)) return;
+    if (!isEnabled(top)) {
+        if (e.kind == InputEvent::Kind::Button && e.down) activateBlocker(top);
+        return;
+    }
 
     Window* target = find(s.capture);
     if (!target) target = hitTest(top, screen);
@@ -157,7 +189,7 @@ void translateMouse(Window* top, const InputEvent& e) {
     }
     if (e.down) {
         keys |= e.button == display::MouseButton::Left ? MK_LBUTTON : 0;
-        if (!(top->exStyle & WS_EX_TOOLWINDOW) && !top->owner) s.active = top->handle;
+        if (!isPopup(top)) s.active = top->handle;
     } else {
         keys &= e.button == display::MouseButton::Left ? ~MK_LBUTTON : ~WPARAM(0);
     }
@@ -193,8 +225,11 @@ void translateFocus(Window* top, bool focused) {
     System& s = sys();
     // A drop-down list or a tip never takes the keyboard, even where the server gives
     // the focus to whatever window lies under the pointer.
-    const bool popup = (top->exStyle & WS_EX_TOOLWINDOW) || ((top->style & WS_POPUP) && find(top->owner));
-    if (focused && popup) return;
+    if (focused && isPopup(top)) return;
+    if (focused && !isEnabled(top)) {
+        activateBlocker(top);
+        return;
+    }
     if (focused) {
         if (!(top->exStyle & WS_EX_TOOLWINDOW)) s.active = top->handle;
         Window* f = find(s.focus);
@@ -228,6 +263,7 @@ void translate(const InputEvent& e) {
     case InputEvent::Kind::Text: translateKeyboard(top, e); break;
     case InputEvent::Kind::Close:
         if (isEnabled(top)) push(top->handle, WM_CLOSE, 0, 0);
+        else activateBlocker(top);
         break;
     case InputEvent::Kind::Focus: translateFocus(top, e.down); break;
     case InputEvent::Kind::Moved:

@@ -209,6 +209,8 @@ HWND CreateWindowExA(LONG exStyle, LPCSTR className, LPCSTR windowName, LONG sty
         spec.framed = w->framed;
         spec.popup = !w->framed && ((exStyle & WS_EX_TOOLWINDOW) || w->owner);
         spec.topmost = exStyle & WS_EX_TOPMOST;
+        // An owned framed window is a dialog of its owner, as the modal windows are.
+        if (Window* o = find(w->owner); o && w->framed) spec.transientFor = o->native;
         w->native = backend().createWindow(spec);
     }
 

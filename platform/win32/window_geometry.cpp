@@ -136,16 +136,32 @@ void showInternal(Window* w, bool show) {
     }
 }
 
+// A top-level window to the top, and the windows it owns above it, as the original
+// platform keeps them: a dialog never goes beneath the window it belongs to.
+void raiseTopLevel(Window* w) {
+    std::vector<HWND>& list = sys().topLevels;
+    list.erase(std::remove(list.begin(), list.end(), w->handle), list.end());
+    list.push_back(w->handle);
+    if (w->native) backend().raiseWindow(w->native);
+    std::vector<Window*> owned;
+    for (HWND t : list)
+        if (Window* o = find(t); o && o->owner == w->handle) owned.push_back(o);
+    for (Window* o : owned) raiseTopLevel(o);
+}
+
 // Moves w in its stacking list; false when insertAfter names nothing usable.
 bool restack(Window* w, HWND insertAfter) {
     System& s = sys();
     std::vector<HWND>& list = w->isChild() ? parentOf(w)->children : s.topLevels;
     auto erase = [&] { list.erase(std::remove(list.begin(), list.end(), w->handle), list.end()); };
     if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) {
+        if (insertAfter == HWND_TOPMOST && !w->isChild()) w->exStyle |= WS_EX_TOPMOST;
+        if (!w->isChild()) {
+            raiseTopLevel(w);
+            return true;
+        }
         erase();
         list.push_back(w->handle);
-        if (insertAfter == HWND_TOPMOST && !w->isChild()) w->exStyle |= WS_EX_TOPMOST;
-        if (!w->isChild() && w->native) backend().raiseWindow(w->native);
         return true;
     }
     if (insertAfter == HWND_BOTTOM) {

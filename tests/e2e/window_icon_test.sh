@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real bpdesk under Xvfb: the desk's window carries the 16x16 program icon in
-# _NET_WM_ICON, an overlay, whose form has no icon, carries none.
+# _NET_WM_ICON, an overlay, whose form has no icon, carries none (under a window
+# manager, none of ours: openbox gives an icon-less window its own 48x48 one).
 # Usage: window_icon_test.sh BPDESK E2E_PIXEL
 source "$(dirname "$0")/lib.sh"
 bpdesk="$1"
@@ -23,5 +24,11 @@ IFS=, read -r -a values <<<"$desk_icon"
 opaque=0
 for v in "${values[@]:2}"; do [ $((v >> 24)) -eq 255 ] && opaque=$((opaque + 1)); done
 [ "$opaque" -gt 0 ] || e2e_fail "the icon of 后台 has no opaque pixel"
-[ -z "$(icon_cardinals "$banpick")" ] || e2e_fail "bp前台 has an icon"
+overlay_icon="$(icon_cardinals "$banpick")"
+if [ -z "$E2E_WM" ]; then
+    [ -z "$overlay_icon" ] || e2e_fail "bp前台 has an icon"
+else
+    [ "$overlay_icon" != "$desk_icon" ] || e2e_fail "bp前台 has the program icon"
+    [[ "$overlay_icon" != 16,16,* ]] || e2e_fail "bp前台 has an icon of 16x16"
+fi
 echo "PASS"

@@ -129,6 +129,64 @@ TEST_F(WindowLifecycle, CloseBoxOfTheStartWindowDestroysEveryWindowAndEndsTheRun
     EXPECT_EQ(endRoutine, 1);
 }
 
+// A close request destroys a framed window, runs the window's close handler instead
+// when it has one, and leaves a frameless window alone.
+TEST_F(WindowLifecycle, CloseRequestsByKindOfWindow) {
+    const struct {
+        const char* name;
+        runtime::Frame frame;
+        bool handler;
+        bool stays;
+    } cases[] = {
+        {"LcFramedPlain", runtime::Frame::FixedSingle, false, false},
+        {"LcFramedAsking", runtime::Frame::FixedSingle, true, true},
+        {"LcFramelessPlain", runtime::Frame::None, false, true},
+        {"LcFramelessAsking", runtime::Frame::None, true, true},
+    };
+    runtime::registerForm(form("LcKeepRunning", 100, 100));
+    runtime::loadStartWindow("LcKeepRunning");
+    for (const auto& c : cases) {
+        int asked = 0;
+        auto f = form(c.name, 200, 100, c.frame);
+        if (c.handler) f.onCloseRequested = [&](const runtime::Event& e) { asked += e.window == c.name; };
+        runtime::registerForm(f);
+        runtime::loadWindow(c.name, Modal::No);
+        t::closeByCloseBox(c.name);
+        EXPECT_EQ(runtime::isWindowLoaded(c.name), c.stays) << c.name;
+        EXPECT_EQ(asked, c.handler && c.frame == runtime::Frame::FixedSingle ? 1 : 0) << c.name;
+        runtime::destroyWindow(c.name);
+    }
+    EXPECT_FALSE(runtime::runEnded());
+}
+
+// The close handler of a start window may open a modal window that ends the run
+// from inside it, while the close request is still being handled.
+TEST_F(WindowLifecycle, CloseHandlerOpensADialogThatMayEndTheRun) {
+    auto desk = form("LcAskingDesk", 300, 200);
+    desk.onCloseRequested = [this](const runtime::Event&) {
+        runtime::loadWindow("LcAsk", Modal::Yes);
+        log.push_back("close handler continues");
+    };
+    auto ask = form("LcAsk", 200, 120);
+    ask.controls.push_back(control(ControlKind::Button, "yes", 10, 10, 80, 30, "yes"));
+    ask.controls.back().onClick = [](const runtime::Event&) {
+        runtime::destroyWindow("LcAsk");
+        runtime::destroyWindow("LcAskingDesk");
+    };
+    runtime::registerForm(desk);
+    runtime::registerForm(ask);
+    runtime::loadStartWindow("LcAskingDesk");
+    t::closeByCloseBox("LcAskingDesk");
+    ASSERT_TRUE(runtime::isWindowLoaded("LcAsk"));
+    EXPECT_FALSE(win32::IsWindowEnabled(runtime::windowHandle("LcAskingDesk")));
+    t::closeByCloseBox("LcAskingDesk");  // blocked: no second dialog, no end
+    EXPECT_TRUE(runtime::isWindowLoaded("LcAskingDesk"));
+    t::click({"LcAsk", "yes"});
+    EXPECT_FALSE(runtime::isWindowLoaded("LcAskingDesk"));
+    EXPECT_TRUE(runtime::runEnded());
+    EXPECT_EQ(log, (std::vector<std::string>{"close handler continues"}));
+}
+
 TEST_F(WindowLifecycle, ModalWindowNestsItsEventsAndBlocksOtherWindows) {
     auto opener = form("LcOpener", 300, 200);
     opener.controls.push_back(control(ControlKind::Button, "open", 10, 10, 80, 30, "open"));

@@ -62,6 +62,7 @@ public:
     NativeId createWindow(const WindowSpec& spec) override {
         const NativeId id = nextId_++;
         auto entry = std::make_unique<WindowEntry>(this, id, spec);
+        if (NativeWindow* parent = find(spec.transientFor)) entry->native->setDialogOf(*parent);
         connectSignals(*entry);
         windows_.emplace(id, std::move(entry));
         return id;
@@ -412,6 +413,9 @@ std::unique_ptr<Backend> createGtkBackend() {
     // software renderer and its compiler: some 50 MB of memory for nothing.
     g_setenv("GDK_GL", "disable", FALSE);
     keepSettingsInMemoryWithoutSessionBus();
+    // On a Wayland desktop, through XWayland when it is there: only X lets a window
+    // keep its place and be found by title by the capture software. GDK_BACKEND still wins.
+    gdk_set_allowed_backends("x11,*");
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
     return std::make_unique<GtkBackend>();
 }

@@ -1,5 +1,7 @@
 #include "platform/display/gtk/native_window.h"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,20 @@ cairo_surface_t* newShownSurface(int width, int height) {
     cairo_paint(cr);
     cairo_destroy(cr);
     return s;
+}
+
+// GDK writes an old-style title (WM_NAME) beyond ASCII as COMPOUND_TEXT, which tools
+// that find windows by that title do not match against a UTF-8 name: write it as
+// UTF8_STRING, the same text as _NET_WM_NAME. An ASCII title stays as GDK writes it,
+// of type STRING, which is the same bytes and which the oldest tools (XFetchName,
+// GStreamer's ximagesrc xname=) accept as the only type.
+void writeUtf8WmName(GtkWidget* window, const std::string& title) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return;
+    if (std::all_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    gdk_property_change(gdkWindow, gdk_atom_intern_static_string("WM_NAME"),
+                        gdk_atom_intern_static_string("UTF8_STRING"), 8, GDK_PROP_MODE_REPLACE,
+                        reinterpret_cast<const guchar*>(title.data()), gint(title.size()));
 }
 
 void copyRect(cairo_surface_t* from, cairo_surface_t* to, int x, int y, int width, int height) {
@@ -52,7 +68,6 @@ NativeWindow::NativeWindow(NativeId id, const WindowSpec& spec) : id_(id), popup
         gtk_window_set_skip_pager_hint(w, TRUE);
     }
     if (spec.topmost) gtk_window_set_keep_above(w, TRUE);
-    setTitle(spec.title);
     setIcon(spec.iconWidth, spec.iconHeight, spec.iconPixels);
 
     area_ = gtk_drawing_area_new();
@@ -67,6 +82,9 @@ NativeWindow::NativeWindow(NativeId id, const WindowSpec& spec) : id_(id), popup
     gtk_widget_grab_focus(area_);  // keeps GTK's own focus navigation out of the way
     shown_ = newShownSurface(width, height);
     move(spec.x, spec.y);
+    // Realized now, so that the title's properties can be written before the window maps.
+    gtk_widget_realize(window_);
+    setTitle(spec.title);
 }
 
 NativeWindow::~NativeWindow() {
@@ -76,7 +94,17 @@ NativeWindow::~NativeWindow() {
 }
 
 void NativeWindow::setTitle(std::string_view title) {
-    gtk_window_set_title(window(), validUtf8(title).c_str());
+    const std::string valid = validUtf8(title);
+    gtk_window_set_title(window(), valid.c_str());
+    writeUtf8WmName(window_, valid);
+}
+
+void NativeWindow::setDialogOf(const NativeWindow& parent) {
+    gtk_window_set_transient_for(window(), parent.window());
+    gtk_window_set_type_hint(window(), GDK_WINDOW_TYPE_HINT_DIALOG);
+    // Only the hint: GTK's own modality would grab the input of every other window,
+    // which the window system already refuses by itself.
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(window_)) gdk_window_set_modal_hint(gdkWindow, TRUE);
 }
 
 void NativeWindow::move(int x, int y) {

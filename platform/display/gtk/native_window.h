@@ -26,6 +26,8 @@ public:
     bool popup() const { return popup_; }
 
     void setTitle(std::string_view title);
+    // A dialog of the parent: kept above it by the window manager, and modal for it.
+    void setDialogOf(const NativeWindow& parent);
     // Premultiplied ARGB32, row by row; ignored when the pixels do not fill the size.
     void setIcon(int width, int height, const std::vector<std::uint32_t>& pixels);
     void move(int x, int y);

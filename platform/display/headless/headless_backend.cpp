@@ -11,10 +11,14 @@ NativeId HeadlessBackend::createWindow(const WindowSpec& spec) {
     NativeId id = nextId_++;
     windows_[id] = Window{spec, false, true, 0};
     order_.push_back(id);
+    stacking_.push_back(id);
     return id;
 }
 
-void HeadlessBackend::destroyWindow(NativeId window) { windows_.erase(window); }
+void HeadlessBackend::destroyWindow(NativeId window) {
+    windows_.erase(window);
+    std::erase(stacking_, window);
+}
 
 void HeadlessBackend::showWindow(NativeId window, bool visible) {
     if (auto it = windows_.find(window); it != windows_.end()) it->second.visible = visible;
@@ -46,7 +50,16 @@ void HeadlessBackend::resizeWindow(NativeId window, int clientWidth, int clientH
     }
 }
 
-void HeadlessBackend::raiseWindow(NativeId) {}
+void HeadlessBackend::raiseWindow(NativeId window) {
+    auto it = windows_.find(window);
+    if (it == windows_.end() || !it->second.visible) return;
+    std::erase(stacking_, window);
+    stacking_.push_back(window);
+}
+
+void HeadlessBackend::requestClose(NativeId window) {
+    if (sink_ && windows_.count(window)) sink_->closeRequested(window);
+}
 
 void HeadlessBackend::setEnabled(NativeId window, bool enabled) {
     if (auto it = windows_.find(window); it != windows_.end()) it->second.enabled = enabled;

@@ -41,6 +41,11 @@ public:
     InputSink* sink() const { return sink_; }
     const Window* window(NativeId id) const;
     std::vector<NativeId> windowsInCreationOrder() const;
+    // Bottom first, as a screen without a window manager stacks them: a new window
+    // goes on top, and so does a raised one.
+    const std::vector<NativeId>& stackingOrder() const { return stacking_; }
+    // Close requests as a window manager sends them (its close box, Alt+F4).
+    void requestClose(NativeId window);
     // Answers for the next choosers, in order: a path, or nothing for a cancel.
     void queueChooserAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
     const std::vector<FileChooserRequest>& chooserRequests() const { return requests_; }
@@ -50,6 +55,7 @@ private:
     NativeId nextId_ = 1;
     std::map<NativeId, Window> windows_;
     std::vector<NativeId> order_;
+    std::vector<NativeId> stacking_;
     std::deque<std::optional<std::string>> answers_;
     std::vector<FileChooserRequest> requests_;
     std::string clipboard_;
