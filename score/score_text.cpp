@@ -7,7 +7,7 @@ namespace score {
 std::string numberText(std::int32_t value) { return runtime::toText(value); }
 
 std::string recordText(std::int32_t wins, std::int32_t draws, std::int32_t losses) {
-    return "W" + numberText(wins) + " L" + numberText(draws) + " D" + numberText(losses);
+    return std::string("W").append(numberText(wins)).append(" L").append(numberText(draws)).append(" D").append(numberText(losses));
 }
 
 std::string recordText(Team team) {

@@ -89,7 +89,7 @@ bool sameClassName(const std::string& a, const char* b) {
 bool isAtom(LPCSTR name) { return reinterpret_cast<std::uintptr_t>(name) < 0x10000; }
 
 std::string propertyKey(LPCSTR name) {
-    if (isAtom(name)) return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+    if (isAtom(name)) return std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(name)));
     return name;
 }
 

@@ -38,8 +38,9 @@ bool near(Colour a, Colour b) {
 }
 
 std::string shown(const std::string& text) {
-    if (text.size() > 60) return "\"" + text.substr(0, 40) + "...\" (" + std::to_string(text.size()) + " bytes)";
-    return "\"" + text + "\"";
+    if (text.size() > 60)
+        return std::string("\"").append(text, 0, 40).append("...\" (").append(std::to_string(text.size())).append(" bytes)");
+    return std::string("\"").append(text).append("\"");
 }
 
 void compareText(std::vector<std::string>& out, const std::string& window, const std::string& control,

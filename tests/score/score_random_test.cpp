@@ -51,8 +51,8 @@ constexpr CorrectionRow corrections[] = {
 };
 
 std::string record(const Model& m, int team) {
-    return "W" + std::to_string(m.wins[team]) + " L" + std::to_string(m.draws[team]) + " D" +
-           std::to_string(m.losses[team]);
+    return std::string("W").append(std::to_string(m.wins[team])).append(" L").append(std::to_string(m.draws[team]))
+        .append(" D").append(std::to_string(m.losses[team]));
 }
 
 Displays expectedDisplays(const Model& m) {
