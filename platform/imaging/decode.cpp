@@ -144,13 +144,19 @@ private:
     bool closed_ = false;
 };
 
-// The header comes in small pieces until the loader has read the size from it, so
-// that a picture over the limits is refused before any of its data is inflated;
-// the rest goes in one piece.
+// The header goes first, alone, or in small pieces until the loader has read the
+// size from it, so that a picture over the limits is refused before any of its
+// data is inflated; the rest goes in one piece.
 constexpr std::size_t HeaderPiece = 4096;
 
-bool writeHeaderFirst(Loader& loader, const Progress& progress, std::span<const std::uint8_t> bytes) {
+bool writeHeaderFirst(Loader& loader, const Progress& progress, std::span<const std::uint8_t> bytes,
+                      std::size_t headerLength) {
     std::size_t at = 0;
+    if (headerLength > 0 && headerLength < bytes.size()) {
+        if (!loader.write(bytes.first(headerLength)))
+            return false;
+        at = headerLength;
+    }
     while (at < bytes.size() && !progress.sized) {
         const std::size_t piece = std::min(HeaderPiece, bytes.size() - at);
         if (!loader.write(bytes.subspan(at, piece)))
@@ -173,7 +179,7 @@ std::shared_ptr<DecodedPicture> decodeWith(std::span<const std::uint8_t> bytes, 
     progress.convertRows = conversion == RowConversion::AsDecoded && format == Format::Png && !pngInterlaced(bytes);
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &progress);
     g_signal_connect(loader.get(), "area-updated", G_CALLBACK(onAreaUpdated), &progress);
-    if (!writeHeaderFirst(loader, progress, bytes))
+    if (!writeHeaderFirst(loader, progress, bytes, detail::headerLength(format, bytes)))
         return {};
     const bool closed = loader.close();
     if (!closed || progress.refused || !progress.sized)
