@@ -16,6 +16,7 @@ namespace {
 
 using picturetest::background;
 using picturetest::near;
+using picturetest::RightColour;
 using testpictures::Bytes;
 namespace key = picture::key;
 
@@ -229,7 +230,8 @@ TEST_F(PictureBytes, TheSamePictureInTwoBoxesDrawsAsInOneAlone) {
     first.setImageBytes(bytes);
     pump();
     const auto alone = capture(160);
-    EXPECT_NE(alone, std::vector<std::uint32_t>(alone.size(), RightColour));  // the picture shows
+    const auto isGround = [](std::uint32_t c) { return c == RightColour; };
+    EXPECT_FALSE(std::all_of(alone.begin(), alone.end(), isGround));  // the picture shows
 
     second.setImageBytes(bytes);
     pump();
@@ -241,7 +243,8 @@ TEST_F(PictureBytes, TheSamePictureInTwoBoxesDrawsAsInOneAlone) {
     pump();
     repaintAll();
     EXPECT_EQ(capture(230), alone);
-    EXPECT_EQ(capture(160), std::vector<std::uint32_t>(alone.size(), RightColour));
+    const auto emptied = capture(160);
+    EXPECT_TRUE(std::all_of(emptied.begin(), emptied.end(), isGround));
 }
 
 class MemoryStream : public ::testing::Test {
