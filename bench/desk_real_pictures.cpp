@@ -63,7 +63,7 @@ void BM_BanFirstLoad(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
-        drive::typeText({"ControlDesk", "bans11"}, first ? "zqj" : "zss");
+        runtime::writeProperty({"ControlDesk", "bans11"}, runtime::Text, first ? "zqj" : "zss");
         first = !first;
         state.ResumeTiming();
         drive::pressKey({"ControlDesk", "bans11"}, 13);
@@ -100,7 +100,7 @@ void BM_PickFirstLoad(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
-        drive::typeText({"ControlDesk", "picks22"}, first ? "kj" : "yb");
+        runtime::writeProperty({"ControlDesk", "picks22"}, runtime::Text, first ? "kj" : "yb");
         first = !first;
         state.ResumeTiming();
         drive::pressKey({"ControlDesk", "picks22"}, 13);

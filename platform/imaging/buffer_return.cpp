@@ -1,23 +1,101 @@
 #include "platform/imaging/buffer_return.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace imaging::detail {
+namespace {
 
-void returnLargeBuffersToTheSystem() {
+// Smaller pictures are not worth waking a thread for.
+constexpr std::size_t LargePicture = 1 << 20;
+
+// Sleeps until asked, gives free heap pages back, sleeps again; no CPU while
+// nothing is freed. Requests made during a return make one more.
+class Returner {
+public:
+    Returner() : thread_([this] { run(); }) {}
+    ~Returner() {
+        {
+            std::lock_guard guard(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void ask() {
+        {
+            std::lock_guard guard(lock_);
+            ++asked_;
+        }
+        wake_.notify_all();
+    }
+
+    void waitUntilDone() {
+        std::unique_lock guard(lock_);
+        const unsigned long target = asked_;
+        done_.wait(guard, [&] { return returned_ >= target; });
+    }
+
+private:
+    void run() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [&] { return stopping_ || returned_ < asked_; });
+            if (stopping_)
+                return;
+            const unsigned long target = asked_;
+            guard.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            guard.lock();
+            returned_ = target;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    unsigned long asked_ = 0;
+    unsigned long returned_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Returner& returner() {
+    static Returner instance;
+    return instance;
+}
+
+}  // namespace
+
+void configureAllocatorForPictures() {
     static std::once_flag once;
     std::call_once(once, [] {
 #if defined(__GLIBC__)
-        // Below this, blocks are rows, strings and small pictures that the heap
-        // recycles well; above it, whole pictures.
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+        // Fixed, so that the allocator never changes it by itself: pictures up to
+        // 2048x2048 and their files come from the heap and are reused hot; only
+        // what a very large picture needs while it is decoded is mapped apart.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        // The heap's top is not cut back at every free, only by the returner.
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
+        returner();
     });
 }
+
+void pictureMemoryFreed(std::size_t bytes) {
+    if (bytes >= LargePicture)
+        returner().ask();
+}
+
+void waitForReturnedMemory() { returner().waitUntilDone(); }
 
 }  // namespace imaging::detail

@@ -1,5 +1,7 @@
 #include "platform/imaging/content_cache.h"
 
+#include "platform/imaging/buffer_return.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -41,9 +43,28 @@ std::shared_ptr<DecodedPicture> findLocked(Cache& c, std::span<const std::uint8_
 
 }  // namespace
 
+// The hash only picks the candidates that are compared whole, so it need not read
+// every byte of a file of several megabytes: the size, the first and last bytes
+// (headers, checksums) and pieces spread over the rest tell pictures apart.
 std::size_t contentHash(std::span<const std::uint8_t> bytes) {
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    constexpr std::size_t Whole = 64 * 1024;
+    constexpr std::size_t Pieces = 64;
+    constexpr std::size_t Piece = 256;
+    const auto hashOf = [](std::span<const std::uint8_t> part) {
+        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(part.data()), part.size()));
+    };
+    std::size_t hash = bytes.size();
+    const auto mix = [&hash](std::size_t h) { hash ^= h + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2); };
+    if (bytes.size() <= Whole) {
+        mix(hashOf(bytes));
+        return hash;
+    }
+    mix(hashOf(bytes.first(Piece)));
+    mix(hashOf(bytes.last(Piece)));
+    const std::size_t step = (bytes.size() - Piece) / Pieces;
+    for (std::size_t i = 1; i < Pieces; ++i)
+        mix(hashOf(bytes.subspan(i * step, Piece)));
+    return hash;
 }
 
 std::shared_ptr<DecodedPicture> findDecoded(std::span<const std::uint8_t> bytes, std::size_t hash) {
@@ -80,6 +101,16 @@ std::size_t decodedPicturesAlive() {
 }
 
 DecodedPicture::~DecodedPicture() {
+    if (surface) {
+        std::size_t bytes = std::size_t(cairo_image_surface_get_stride(surface.get())) *
+                            std::size_t(std::max(0, cairo_image_surface_get_height(surface.get())));
+        for (const auto& kept : reductions)
+            bytes += std::size_t(cairo_image_surface_get_stride(kept.surface.get())) *
+                     std::size_t(std::max(0, cairo_image_surface_get_height(kept.surface.get())));
+        reductions.clear();
+        surface.reset();  // freed before the returner is woken
+        pictureMemoryFreed(bytes);
+    }
     if (!cached)
         return;
     Cache& c = cache();

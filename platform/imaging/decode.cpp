@@ -223,7 +223,7 @@ std::shared_ptr<DecodedPicture> decodeAnew(std::span<const std::uint8_t> bytes) 
 Pixels decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return {};
-    detail::returnLargeBuffersToTheSystem();
+    detail::configureAllocatorForPictures();
     const std::size_t hash = detail::contentHash(bytes);
     if (auto shared = detail::findDecoded(bytes, hash))
         return Pixels(std::move(shared));

@@ -31,7 +31,7 @@ struct DecodedPicture {
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    const OwnedSurface surface;
+    OwnedSurface surface;  // never replaced while the picture lives
     const int width;
     const int height;
     int frames;
