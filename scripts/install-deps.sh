@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils bc
+  # the start-up bench's window probe (X11 and Composite; libgtk-3-dev brings them too)
+  libx11-dev libxcomposite-dev
 )
 missing=()
 for p in "${packages[@]}"; do
