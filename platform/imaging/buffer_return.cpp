@@ -19,14 +19,6 @@ constexpr std::size_t LargePicture = 1 << 20;
 class Returner {
 public:
     Returner() : thread_([this] { run(); }) {}
-    ~Returner() {
-        {
-            std::lock_guard guard(lock_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
 
     void ask() {
         {
@@ -46,9 +38,7 @@ private:
     void run() {
         std::unique_lock guard(lock_);
         for (;;) {
-            wake_.wait(guard, [&] { return stopping_ || returned_ < asked_; });
-            if (stopping_)
-                return;
+            wake_.wait(guard, [&] { return returned_ < asked_; });
             const unsigned long target = asked_;
             guard.unlock();
 #if defined(__GLIBC__)
@@ -65,13 +55,14 @@ private:
     std::condition_variable done_;
     unsigned long asked_ = 0;
     unsigned long returned_ = 0;
-    bool stopping_ = false;
     std::thread thread_;
 };
 
+// Never destroyed, like the content cache: a picture held by another static may
+// be freed at exit after this would have gone. Its thread ends with the process.
 Returner& returner() {
-    static Returner instance;
-    return instance;
+    static Returner* instance = new Returner;
+    return *instance;
 }
 
 }  // namespace

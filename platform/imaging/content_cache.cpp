@@ -18,9 +18,10 @@ struct Cache {
     std::unordered_multimap<std::size_t, DecodedPicture*> byHash;
 };
 
+// Never destroyed: pictures held by other statics may go after this one would.
 Cache& cache() {
-    static Cache instance;
-    return instance;
+    static Cache* instance = new Cache;
+    return *instance;
 }
 
 bool sameBytes(const DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
