@@ -95,8 +95,9 @@ void paintInto(cairo_t* cr, cairo_surface_t* drawn, double x, double y, double w
     cairo_restore(cr);
 }
 
-// A picture is drawn at the sizes of the few boxes that show it.
-constexpr std::size_t KeptSizes = 4;
+// A picture is drawn at the sizes of the few boxes that show it: a team logo is
+// on the desk, both overlays and a score window at once.
+constexpr std::size_t KeptSizes = 8;
 
 // The picture's reduction for the size, made on the first draw at that size; the
 // picture's own surface when none is needed or it cannot be made. Under the
