@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the memory and idle figures of the real bpdesk under Xvfb: resident memory
 # after start-up, CPU time over 10 s of idle, and (headless) resident memory across
-# 10,000 picture loads. Budgets: at most 150 MB after start-up, no CPU while idle,
+# 10,000 picture loads. Budgets: at most 80 MB after start-up, no CPU while idle,
 # flat within 2 MB over the loads. A script that prints figures, not a test.
 # Usage: bench/memory_idle.sh BUILD_DIR   (holding bpdesk and bench/bench_picture_loads_memory)
 set -euo pipefail
@@ -20,7 +20,7 @@ ticks_per_second="$(getconf CLK_TCK)"
 before="$(e2e_cpu_ticks)"
 sleep 10
 after="$(e2e_cpu_ticks)"
-printf 'bpdesk resident after start-up: %.1f MB (budget 150 MB)\n' "$(echo "$rss_kb / 1024" | bc -l)"
+printf 'bpdesk resident after start-up: %.1f MB (budget 80 MB)\n' "$(echo "$rss_kb / 1024" | bc -l)"
 printf 'bpdesk CPU over 10 s idle: %d ticks = %.2f s (budget 0)\n' "$((after - before))" \
     "$(echo "($after - $before) / $ticks_per_second" | bc -l)"
 kill "$E2E_APP_PID"; wait "$E2E_APP_PID" 2>/dev/null || true; E2E_APP_PID=""

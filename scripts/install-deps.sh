@@ -16,6 +16,8 @@ test_packages=(
   xvfb xdotool imagemagick x11-utils bc
   # real-window tests under a window manager and on Wayland; GStreamer records a window by name
   openbox wmctrl weston xwayland gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # the start-up bench's window probe (X11 and Composite; libgtk-3-dev brings them too)
+  libx11-dev libxcomposite-dev
 )
 list_only=no
 if [ "${1:-}" = --list ]; then list_only=yes; shift; fi

@@ -31,7 +31,7 @@ GpStatus GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y,
     win32::bridge::DcCairo target(g->hdc);
     if (!target.cr())
         return Win32Error;
-    imaging::drawScaled(target.cr(), picture->pixels.surface(), x, y, width, height);
+    imaging::drawScaled(target.cr(), picture->pixels, x, y, width, height);
     return Ok;
 }
 

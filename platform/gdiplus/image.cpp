@@ -31,6 +31,52 @@ bool readRest(com::IStream* stream, std::vector<std::uint8_t>& bytes) {
     }
 }
 
+// From the stream's position to its end where it lies, when the stream is on a
+// global block: a picture file of several megabytes is then not copied once more
+// before it is decoded. Empty when the stream keeps its bytes elsewhere.
+class BlockView {
+public:
+    explicit BlockView(com::IStream* stream) {
+        com::STATSTG stat;
+        com::ULARGE_INTEGER position;
+        if (com::FAILED(stream->GetHGlobal(&block_)) || block_ == nullptr ||
+            com::FAILED(stream->Stat(&stat, com::STATFLAG_NONAME)) ||
+            com::FAILED(stream->Seek(com::LARGE_INTEGER{}, com::STREAM_SEEK_CUR, &position)))
+            return;
+        const auto* start = static_cast<const std::uint8_t*>(com::GlobalLock(block_));
+        if (start == nullptr)
+            return;
+        locked_ = true;
+        const std::uint64_t end = std::min<std::uint64_t>(stat.cbSize.QuadPart, com::GlobalSize(block_));
+        if (position.QuadPart <= end)
+            bytes_ = std::span(start + position.QuadPart, std::size_t(end - position.QuadPart));
+        end_ = end;
+        stream_ = stream;
+    }
+    ~BlockView() {
+        if (locked_)
+            com::GlobalUnlock(block_);
+    }
+    BlockView(const BlockView&) = delete;
+    BlockView& operator=(const BlockView&) = delete;
+
+    bool available() const { return stream_ != nullptr; }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    // Leaves the stream where reading it all would have.
+    void consume() {
+        com::LARGE_INTEGER to;
+        to.QuadPart = std::int64_t(end_);
+        stream_->Seek(to, com::STREAM_SEEK_SET, nullptr);
+    }
+
+private:
+    com::IStream* stream_ = nullptr;
+    com::HGLOBAL block_ = nullptr;
+    bool locked_ = false;
+    std::span<const std::uint8_t> bytes_;
+    std::uint64_t end_ = 0;
+};
+
 bool isTimeDimension(const com::GUID* dimension) {
     return std::memcmp(dimension, &FrameDimensionTime, sizeof(com::GUID)) == 0;
 }
@@ -43,10 +89,16 @@ GpStatus GdipLoadImageFromStream(com::IStream* stream, GpImage** image) {
     *image = nullptr;
     if (stream == nullptr)
         return InvalidParameter;
-    std::vector<std::uint8_t> bytes;
-    if (!readRest(stream, bytes))
-        return Win32Error;
-    imaging::Pixels pixels = imaging::decode(bytes);
+    imaging::Pixels pixels;
+    if (BlockView view(stream); view.available()) {
+        pixels = imaging::decode(view.bytes());
+        view.consume();
+    } else {
+        std::vector<std::uint8_t> bytes;
+        if (!readRest(stream, bytes))
+            return Win32Error;
+        pixels = imaging::decode(bytes);
+    }
     if (!pixels)
         return UnknownImageFormat;
     *image = detail::adoptImage(std::make_unique<GpImage>(std::move(pixels)));

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/imaging/buffer_return.h"
+#include "platform/imaging/content_cache.h"
+#include "platform/imaging/decoded_picture.h"
 #include "platform/imaging/picture_decoder.h"
 #include "platform/imaging/picture_format.h"
 #include "platform/imaging/pixbuf_surface.h"
@@ -13,6 +16,7 @@
 namespace imaging {
 namespace {
 
+using detail::DecodedPicture;
 using detail::Format;
 
 bool sizeAccepted(int width, int height) {
@@ -22,7 +26,12 @@ bool sizeAccepted(int width, int height) {
 
 // What the loader's signals tell us while it decodes.
 struct Progress {
+    bool sized = false;  // the header has been read
     bool refused = false;
+    int width = 0;  // as the header gives it
+    int height = 0;
+    int keptWidth = 0;  // as decoded
+    int keptHeight = 0;
     std::vector<bool> rowsFilled;
     // Rows are premultiplied as soon as the loader has written them, while they
     // are still in the cache. Only for pictures whose rows are each written whole
@@ -55,10 +64,29 @@ void convertUpdatedRows(GdkPixbufLoader* loader, Progress& progress, int x, int 
         detail::convertRowInPlace(pixbuf, row);
 }
 
+// The long side brought down to MaxKeptSide, the other in proportion, at least 1.
+int reducedSide(int side, int longSide) {
+    return std::max(1, int((std::int64_t(side) * MaxKeptSide + longSide / 2) / longSide));
+}
+
 void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
     auto* progress = static_cast<Progress*>(data);
+    progress->sized = true;
+    progress->width = width;
+    progress->height = height;
     if (sizeAccepted(width, height)) {
-        progress->rowsFilled.assign(std::size_t(height), false);
+        const int longSide = std::max(width, height);
+        progress->keptWidth = width;
+        progress->keptHeight = height;
+        if (longSide > MaxKeptSide) {
+            // The loader scales the whole picture once it is complete; its rows
+            // are reported only then, at the reduced size.
+            progress->keptWidth = reducedSide(width, longSide);
+            progress->keptHeight = reducedSide(height, longSide);
+            progress->convertRows = false;
+            gdk_pixbuf_loader_set_size(loader, progress->keptWidth, progress->keptHeight);
+        }
+        progress->rowsFilled.assign(std::size_t(progress->keptHeight), false);
         return;
     }
     // A size of zero makes the loader stop with an error before it allocates.
@@ -116,9 +144,34 @@ private:
     bool closed_ = false;
 };
 
+// The header goes first, alone, or in small pieces until the loader has read the
+// size from it, so that a picture over the limits is refused before any of its
+// data is inflated; the rest goes in one piece.
+constexpr std::size_t HeaderPiece = 4096;
+
+bool writeHeaderFirst(Loader& loader, const Progress& progress, std::span<const std::uint8_t> bytes,
+                      std::size_t headerLength) {
+    std::size_t at = 0;
+    if (headerLength > 0 && headerLength < bytes.size()) {
+        if (!loader.write(bytes.first(headerLength)))
+            return false;
+        at = headerLength;
+    }
+    while (at < bytes.size() && !progress.sized) {
+        const std::size_t piece = std::min(HeaderPiece, bytes.size() - at);
+        if (!loader.write(bytes.subspan(at, piece)))
+            return false;
+        at += piece;
+    }
+    if (progress.refused)
+        return false;
+    return at == bytes.size() || loader.write(bytes.subspan(at));
+}
+
 enum class RowConversion { AsDecoded, AtTheEnd };
 
-Pixels decodeWith(std::span<const std::uint8_t> bytes, Format format, RowConversion conversion) {
+std::shared_ptr<DecodedPicture> decodeWith(std::span<const std::uint8_t> bytes, Format format,
+                                           RowConversion conversion) {
     Loader loader(detail::loaderName(format));
     if (!loader.get())
         return {};
@@ -126,13 +179,15 @@ Pixels decodeWith(std::span<const std::uint8_t> bytes, Format format, RowConvers
     progress.convertRows = conversion == RowConversion::AsDecoded && format == Format::Png && !pngInterlaced(bytes);
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &progress);
     g_signal_connect(loader.get(), "area-updated", G_CALLBACK(onAreaUpdated), &progress);
-    const bool written = loader.write(bytes);
+    if (!writeHeaderFirst(loader, progress, bytes, detail::headerLength(format, bytes)))
+        return {};
     const bool closed = loader.close();
-    if (!written || !closed || progress.refused)
+    if (!closed || progress.refused || !progress.sized)
         return {};
 
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());  // borrowed
-    if (!pixbuf || !sizeAccepted(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)))
+    if (!pixbuf || gdk_pixbuf_get_width(pixbuf) != progress.keptWidth ||
+        gdk_pixbuf_get_height(pixbuf) != progress.keptHeight)
         return {};
     // The first frame of an animation may cover only part of the screen, so its
     // updates say nothing about completeness; a cut-short GIF is an error anyway.
@@ -143,22 +198,39 @@ Pixels decodeWith(std::span<const std::uint8_t> bytes, Format format, RowConvers
 
     if (progress.convertedPartly)
         return decodeWith(bytes, format, RowConversion::AtTheEnd);
-    Pixels pixels(progress.convertRows ? detail::surfaceOnConvertedPixbuf(pixbuf) : detail::surfaceFromPixbuf(pixbuf));
-    if (pixels && format == Format::Gif) {
+    detail::OwnedSurface surface(progress.convertRows ? detail::surfaceOnConvertedPixbuf(pixbuf)
+                                                      : detail::surfaceFromPixbuf(pixbuf));
+    if (!surface)
+        return {};
+    int frames = 1;
+    if (format == Format::Gif) {
         GdkPixbufAnimation* animation = gdk_pixbuf_loader_get_animation(loader.get());
         if (animation && !gdk_pixbuf_animation_is_static_image(animation))
-            pixels.setFrameCount(detail::gifFrameCount(bytes));
+            frames = detail::gifFrameCount(bytes);
     }
-    return pixels;
+    return std::make_shared<DecodedPicture>(std::move(surface), progress.width, progress.height, frames);
+}
+
+std::shared_ptr<DecodedPicture> decodeAnew(std::span<const std::uint8_t> bytes) {
+    const Format format = detail::sniffFormat(bytes);
+    if (format == Format::Unknown || !detail::structureIsWhole(format, bytes))
+        return {};
+    return decodeWith(bytes, format, RowConversion::AsDecoded);
 }
 
 }  // namespace
 
 Pixels decode(std::span<const std::uint8_t> bytes) {
-    const Format format = detail::sniffFormat(bytes);
-    if (format == Format::Unknown || !detail::structureIsWhole(format, bytes))
+    if (bytes.empty())
         return {};
-    return decodeWith(bytes, format, RowConversion::AsDecoded);
+    detail::configureAllocatorForPictures();
+    const std::size_t hash = detail::contentHash(bytes);
+    if (auto shared = detail::findDecoded(bytes, hash))
+        return Pixels(std::move(shared));
+    auto decoded = decodeAnew(bytes);
+    if (!decoded)
+        return {};
+    return Pixels(detail::keepDecoded(std::move(decoded), bytes, hash));
 }
 
 }  // namespace imaging

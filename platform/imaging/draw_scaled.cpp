@@ -1,15 +1,15 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
+#include "platform/imaging/decoded_picture.h"
 #include "platform/imaging/picture_decoder.h"
 
 namespace imaging {
 namespace {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using detail::OwnedSurface;
 
 // A copy of the source scaled by (sx, sy) into a new surface of width x height.
 OwnedSurface scaledCopy(cairo_surface_t* source, double sx, double sy, int width, int height) {
@@ -68,21 +68,17 @@ OwnedSurface reducedFor(cairo_surface_t* source, double width, double height) {
     return reduced;
 }
 
-}  // namespace
-
-void drawScaled(cairo_t* cr, cairo_surface_t* source, double x, double y, double width, double height) {
+bool drawable(cairo_t* cr, cairo_surface_t* source, double x, double y, double width, double height) {
     if (cr == nullptr || source == nullptr || cairo_surface_status(source) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE)
-        return;
-    if (cairo_image_surface_get_width(source) <= 0 || cairo_image_surface_get_height(source) <= 0 ||
-        !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(width) || !std::isfinite(height) || width == 0 ||
-        height == 0)
-        return;
+        return false;
+    return cairo_image_surface_get_width(source) > 0 && cairo_image_surface_get_height(source) > 0 &&
+           std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height) && width != 0 &&
+           height != 0;
+}
 
-    // When the reduction fails for want of memory, GOOD alone still draws it, only slower.
-    OwnedSurface reduced = reducedFor(source, std::abs(width), std::abs(height));
-    cairo_surface_t* drawn = reduced ? reduced.get() : source;
-
+// The drawn surface, already within a factor 0.75 of the rectangle, filtered in.
+void paintInto(cairo_t* cr, cairo_surface_t* drawn, double x, double y, double width, double height) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
@@ -97,6 +93,48 @@ void drawScaled(cairo_t* cr, cairo_surface_t* source, double x, double y, double
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+// A picture is drawn at the sizes of the few boxes that show it: a team logo is
+// on the desk, both overlays and a score window at once.
+constexpr std::size_t KeptSizes = 8;
+
+// The picture's reduction for the size, made on the first draw at that size; the
+// picture's own surface when none is needed or it cannot be made. Under the
+// picture's lock, which the caller holds while it draws.
+cairo_surface_t* keptReduction(detail::DecodedPicture& picture, double width, double height) {
+    auto& kept = picture.reductions;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->width == width && it->height == height) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().surface.get();
+        }
+    }
+    OwnedSurface reduced = reducedFor(picture.surface.get(), width, height);
+    if (!reduced)
+        return picture.surface.get();
+    if (kept.size() >= KeptSizes)
+        kept.pop_back();
+    kept.insert(kept.begin(), detail::KeptReduction{width, height, std::move(reduced)});
+    return kept.front().surface.get();
+}
+
+}  // namespace
+
+void drawScaled(cairo_t* cr, cairo_surface_t* source, double x, double y, double width, double height) {
+    if (!drawable(cr, source, x, y, width, height))
+        return;
+    // When the reduction fails for want of memory, GOOD alone still draws it, only slower.
+    OwnedSurface reduced = reducedFor(source, std::abs(width), std::abs(height));
+    paintInto(cr, reduced ? reduced.get() : source, x, y, width, height);
+}
+
+void drawScaled(cairo_t* cr, const Pixels& picture, double x, double y, double width, double height) {
+    detail::DecodedPicture* decoded = picture.decoded();
+    if (decoded == nullptr || !drawable(cr, decoded->surface.get(), x, y, width, height))
+        return;
+    std::lock_guard guard(decoded->reductionsLock);
+    paintInto(cr, keptReduction(*decoded, std::abs(width), std::abs(height)), x, y, width, height);
 }
 
 Placement fitCentered(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight) {

@@ -10,39 +10,52 @@
 
 namespace imaging {
 
-// Decoded pixels: a premultiplied ARGB32 cairo image surface, owned.
+namespace detail {
+struct DecodedPicture;
+}
+
+// A decoded picture: premultiplied ARGB32 pixels that nothing writes to once they
+// are made, shared by every Pixels made from the same bytes while one of them
+// lives. A picture larger than MaxKeptSide on its long side keeps reduced pixels;
+// its width and height stay the ones its header gives, so it is placed and fitted
+// as the whole picture would be.
 class Pixels {
 public:
     Pixels() = default;
-    explicit Pixels(cairo_surface_t* surface);  // takes the reference
-    Pixels(Pixels&& other) noexcept;
-    Pixels& operator=(Pixels&& other) noexcept;
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-    ~Pixels();
+    explicit Pixels(cairo_surface_t* surface);  // takes the reference; shared with nothing
+    explicit Pixels(std::shared_ptr<detail::DecodedPicture> picture);
 
-    explicit operator bool() const { return surface_ != nullptr; }
-    cairo_surface_t* surface() const { return surface_; }
+    explicit operator bool() const { return picture_ != nullptr; }
+    // The kept pixels, to be read only: reduced when the picture is large.
+    cairo_surface_t* surface() const;
     int width() const;
     int height() const;
-    int frameCount() const { return frames_; }
-    void setFrameCount(int frames) { frames_ = frames; }
+    int frameCount() const;
+    // Whether both hold the very same decoded pixels.
+    bool sharesPixelsWith(const Pixels& other) const { return picture_ && picture_ == other.picture_; }
+    detail::DecodedPicture* decoded() const { return picture_.get(); }
 
 private:
-    cairo_surface_t* surface_ = nullptr;
-    int frames_ = 1;
+    std::shared_ptr<detail::DecodedPicture> picture_;
 };
 
 // Pictures larger than this (either side, or in total pixels) are refused undecoded.
 constexpr int MaxPictureSide = 16384;
 constexpr std::int64_t MaxPicturePixels = 64LL * 1024 * 1024;
+// A picture longer than this on either side is decoded reduced to it, so that no
+// decoded picture keeps more than 16 MB of pixels.
+constexpr int MaxKeptSide = 2048;
 
 // PNG, JPEG, GIF (first frame), BMP, ICO, TIFF. Empty Pixels for anything that is
-// not a whole, undamaged picture of a size we accept.
+// not a whole, undamaged picture of a size we accept. Bytes identical to those of
+// a live decoded picture give its pixels without decoding again.
 Pixels decode(std::span<const std::uint8_t> bytes);
 
 // Draws the surface into the rectangle of cr with OVER and cairo's GOOD filter.
 void drawScaled(cairo_t* cr, cairo_surface_t* source, double x, double y, double width, double height);
+// The same for a decoded picture, which keeps the reduced copy that a draw at a
+// size makes for the next draw at that size: the same pixels, made once.
+void drawScaled(cairo_t* cr, const Pixels& picture, double x, double y, double width, double height);
 
 // Fit a picture into a box keeping the aspect ratio, never enlarging, centred.
 struct Placement {

@@ -39,6 +39,20 @@ bool pngReachesEnd(Bytes b) {
     return false;
 }
 
+// The offset just past the first IDAT chunk's length and type, or 0.
+std::size_t pngHeaderLength(Bytes b) {
+    std::size_t at = 8;
+    while (b.size() - at >= 12) {
+        const std::uint64_t length = big32(b, at);
+        if (std::memcmp(b.data() + at + 4, "IDAT", 4) == 0)
+            return at + 8;
+        if (length > 0x7FFFFFFF || length + 12 > b.size() - at)
+            return 0;
+        at += std::size_t(length) + 12;
+    }
+    return 0;
+}
+
 bool isStandaloneJpegMarker(std::uint8_t m) { return m == 0x01 || (m >= 0xD0 && m <= 0xD7); }
 
 bool jpegReachesEnd(Bytes b) {
@@ -162,6 +176,10 @@ bool structureIsWhole(Format format, Bytes bytes) {
     case Format::Gif: return gifStructureIsSound(bytes);
     default: return format != Format::Unknown;
     }
+}
+
+std::size_t headerLength(Format format, Bytes bytes) {
+    return format == Format::Png && bytes.size() >= 8 ? pngHeaderLength(bytes) : 0;
 }
 
 int gifFrameCount(Bytes b) {

@@ -2,6 +2,7 @@
 // Recognising a picture format from its first bytes, and checking that the file
 // structure of a picture is all there before it is decoded.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -19,6 +20,11 @@ const char* loaderName(Format format);
 // fill what is missing with grey and say nothing, or reserve memory for what the
 // header promises.
 bool structureIsWhole(Format format, std::span<const std::uint8_t> bytes);
+
+// How many leading bytes to hand the decoder before it can tell the picture's size
+// and before it sees any pixel data: for a PNG, up to the data of its first IDAT
+// chunk. 0 when the format gives no such point; the header is then fed in pieces.
+std::size_t headerLength(Format format, std::span<const std::uint8_t> bytes);
 
 // The number of images in a GIF, at least 1.
 int gifFrameCount(std::span<const std::uint8_t> bytes);

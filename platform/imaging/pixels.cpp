@@ -1,31 +1,27 @@
-#include "platform/imaging/picture_decoder.h"
-
 #include <utility>
+
+#include "platform/imaging/decoded_picture.h"
+#include "platform/imaging/picture_decoder.h"
 
 namespace imaging {
 
-Pixels::Pixels(cairo_surface_t* surface) : surface_(surface) {}
-
-Pixels::Pixels(Pixels&& other) noexcept
-    : surface_(std::exchange(other.surface_, nullptr)), frames_(std::exchange(other.frames_, 1)) {}
-
-Pixels& Pixels::operator=(Pixels&& other) noexcept {
-    if (this != &other) {
-        if (surface_)
-            cairo_surface_destroy(surface_);
-        surface_ = std::exchange(other.surface_, nullptr);
-        frames_ = std::exchange(other.frames_, 1);
-    }
-    return *this;
+Pixels::Pixels(cairo_surface_t* surface) {
+    if (surface == nullptr)
+        return;
+    detail::OwnedSurface owned(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    picture_ = std::make_shared<detail::DecodedPicture>(std::move(owned), width, height, 1);
 }
 
-Pixels::~Pixels() {
-    if (surface_)
-        cairo_surface_destroy(surface_);
-}
+Pixels::Pixels(std::shared_ptr<detail::DecodedPicture> picture) : picture_(std::move(picture)) {}
 
-int Pixels::width() const { return surface_ ? cairo_image_surface_get_width(surface_) : 0; }
+cairo_surface_t* Pixels::surface() const { return picture_ ? picture_->surface.get() : nullptr; }
 
-int Pixels::height() const { return surface_ ? cairo_image_surface_get_height(surface_) : 0; }
+int Pixels::width() const { return picture_ ? picture_->width : 0; }
+
+int Pixels::height() const { return picture_ ? picture_->height : 0; }
+
+int Pixels::frameCount() const { return picture_ ? picture_->frames : 1; }
 
 }  // namespace imaging

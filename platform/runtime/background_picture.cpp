@@ -1,28 +1,84 @@
 #include "platform/runtime/background_picture.h"
 
+#include <future>
+#include <memory>
+#include <vector>
+
 #include "platform/imaging/picture_decoder.h"
+#include "platform/runtime/form_registry.h"
 #include "platform/win32/cairo_bridge.h"
 
 namespace runtime::detail {
+namespace {
 
-GdiObject prepareBackground(const FormDesc& form, int clientWidth, int clientHeight) {
-    if (form.backgroundPicture.empty() || clientWidth <= 0 || clientHeight <= 0) return {};
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// Pixels only, no handle of ours: this runs on any thread. The decoded picture is
+// released as soon as it is stretched.
+OwnedSurface stretchedBackground(const FormDesc& form, int clientWidth, int clientHeight) {
+    if (form.backgroundPicture.empty() || clientWidth <= 0 || clientHeight <= 0) return nullptr;
     imaging::Pixels picture = imaging::decode(form.backgroundPicture);
-    if (!picture) return {};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, clientWidth, clientHeight);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return {};
-    }
-    cairo_t* cr = cairo_create(surface);
+    if (!picture) return nullptr;
+    OwnedSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, clientWidth, clientHeight));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_t* cr = cairo_create(surface.get());
     cairo_set_source_rgb(cr, form.background.r / 255.0, form.background.g / 255.0, form.background.b / 255.0);
     cairo_paint(cr);
     imaging::drawScaled(cr, picture.surface(), 0, 0, clientWidth, clientHeight);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    GdiObject bitmap(win32::bridge::bitmapFromSurface(surface));
-    cairo_surface_destroy(surface);  // the bitmap holds its own reference
-    return bitmap;
+    cairo_surface_flush(surface.get());
+    return surface;
 }
+
+struct MadeAhead {
+    std::shared_ptr<const FormDesc> form;  // kept alive for the thread
+    int width = 0;
+    int height = 0;
+    std::future<OwnedSurface> surface;
+};
+
+std::vector<MadeAhead>& madeAhead() {
+    static std::vector<MadeAhead> all;
+    return all;
+}
+
+OwnedSurface takeMadeAhead(const FormDesc& form, int clientWidth, int clientHeight) {
+    auto& all = madeAhead();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        if (it->form.get() != &form || it->width != clientWidth || it->height != clientHeight) continue;
+        OwnedSurface surface = it->surface.get();
+        all.erase(it);
+        return surface;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GdiObject prepareBackground(const FormDesc& form, int clientWidth, int clientHeight) {
+    OwnedSurface surface = takeMadeAhead(form, clientWidth, clientHeight);
+    if (!surface) surface = stretchedBackground(form, clientWidth, clientHeight);
+    if (!surface) return {};
+    return GdiObject(win32::bridge::bitmapFromSurface(surface.get()));  // the bitmap holds its own reference
+}
+
+void prepareBackgroundsAhead() {
+    dropBackgroundsAhead();
+    for (const auto& form : registeredForms()) {
+        // Only where the client size is known before the window exists: a frameless
+        // window's client area is its whole size.
+        if (form->backgroundPicture.empty() || form->frame != Frame::None) continue;
+        MadeAhead job{form, form->width, form->height, {}};
+        job.surface = std::async(std::launch::async, [form, w = form->width, h = form->height] {
+            return stretchedBackground(*form, w, h);
+        });
+        madeAhead().push_back(std::move(job));
+    }
+}
+
+void dropBackgroundsAhead() { madeAhead().clear(); }  // each future waits for its thread
 
 }  // namespace runtime::detail

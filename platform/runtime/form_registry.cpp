@@ -29,5 +29,11 @@ std::shared_ptr<const FormDesc> sharedForm(std::string_view name) {
     return it == registry().end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<const FormDesc>> registeredForms() {
+    std::vector<std::shared_ptr<const FormDesc>> all;
+    for (const auto& [name, form] : registry()) all.push_back(form);
+    return all;
+}
+
 }  // namespace detail
 }  // namespace runtime

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/form.h"
 
 namespace runtime::detail {
 
 std::shared_ptr<const FormDesc> sharedForm(std::string_view name);
+std::vector<std::shared_ptr<const FormDesc>> registeredForms();
 
 }  // namespace runtime::detail

@@ -1,5 +1,6 @@
 // Operator input for tests and benchmarks, delivered through the headless backend.
 
+#include "platform/runtime/background_picture.h"
 #include "platform/runtime/headless_driver.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void focus(const detail::Control& control) {
 }  // namespace
 
 void resetForTests() {
+    detail::dropBackgroundsAhead();
     detail::destroyAllWindows();
     detail::handlePendingMessages();
     auto& s = detail::state();

@@ -17,7 +17,7 @@ void paintPicture(const Control& c) {
     auto place = imaging::fitCentered(c.pixels.width(), c.pixels.height(), int(all.right), int(all.bottom));
     win32::bridge::DcCairo target(dc);
     if (!target.cr()) return;
-    imaging::drawScaled(target.cr(), c.pixels.surface(), place.x, place.y, place.width, place.height);
+    imaging::drawScaled(target.cr(), c.pixels, place.x, place.y, place.width, place.height);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/runtime/background_picture.h"
 #include "platform/runtime/message_pump.h"
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
@@ -24,6 +25,7 @@ void loadStartWindow(std::string_view form) {
     auto& s = detail::state();
     s.startWindow = std::string(form);
     s.ended = false;
+    detail::prepareBackgroundsAhead();
     loadWindow(form, Modal::No);
 }
 

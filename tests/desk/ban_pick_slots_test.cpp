@@ -88,6 +88,30 @@ TEST_F(BanPickSlots, ChoosingTheEmptyEntryTakesThePictureAway) {
     EXPECT_EQ(centre(sb1), background);
 }
 
+// One file in two slots: both show it, and each keeps showing it when the other
+// takes it away or shows another picture.
+TEST_F(BanPickSlots, OnePictureInTwoSlotsStaysWithEachOnItsOwn) {
+    constexpr Box sb5{BanPick, "sb5", 1172, 568, 41, 41};
+    const Rgb background = centre(sb1);
+    writePng(tree.file("surban", "zqj作曲家"), 41, 41, Plum, true);
+    writePng(tree.file("surban", "csj慈善家"), 41, 41, Teal);
+    drive::chooseListEntry({Desk, "bans1z"}, "zqj作曲家");
+    drive::chooseListEntry({Desk, "bans5z"}, "zqj作曲家");
+    const Rgb leftOfCentre = pixelAt(BanPick, sb5.x + 5, sb5.centreY());
+    EXPECT_EQ(centre(sb1), Plum);
+    EXPECT_EQ(centre(sb5), Plum);
+
+    drive::chooseListEntry({Desk, "bans1z"}, "");
+    EXPECT_EQ(centre(sb1), background);
+    drive::chooseListEntry({Desk, "bans1z"}, "csj慈善家");
+    EXPECT_EQ(centre(sb1), Teal);
+    rt::writeProperty({BanPick, "sb5"}, rt::Visible, false);
+    rt::writeProperty({BanPick, "sb5"}, rt::Visible, true);
+    drive::pump();
+    EXPECT_EQ(centre(sb5), Plum);
+    EXPECT_EQ(pixelAt(BanPick, sb5.x + 5, sb5.centreY()), leftOfCentre);
+}
+
 TEST_F(BanPickSlots, EveryLoadReadsTheFileAnew) {
     writePng(tree.file("surban", "zqj作曲家"), 41, 41, Plum);
     typeAndEnter("bans11", "zqj");

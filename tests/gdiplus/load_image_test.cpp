@@ -44,6 +44,18 @@ TEST(LoadImage, PngGivesItsSizeAsReals) {
     EXPECT_EQ(GdipImagesAlive(), alive);
 }
 
+// A picture kept reduced still gives the size its file states: every fit and
+// place is computed from it.
+TEST(LoadImage, LargePictureGivesItsOwnSizeNotTheKeptOne) {
+    GpImage* image = nullptr;
+    ASSERT_EQ(load(testpictures::hugePng(8000, 6000), &image), Ok);
+    REAL w = 0, h = 0;
+    EXPECT_EQ(GdipGetImageDimension(image, &w, &h), Ok);
+    EXPECT_EQ(w, 8000.0f);
+    EXPECT_EQ(h, 6000.0f);
+    EXPECT_EQ(GdipDisposeImage(image), Ok);
+}
+
 TEST(LoadImage, ReadsFromTheStreamsPositionToItsEnd) {
     Bytes bytes = {'j', 'u', 'n', 'k'};
     const Bytes png = testpictures::solidPng(3, 5, 0xFF00FF00);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/imaging/picture_decoder.h"
 #include "tests/support/test_pictures.h"
@@ -172,6 +174,42 @@ TEST_F(Canvas, BadArgumentsDrawNothing) {
     cairo_surface_destroy(red);
     EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(pixelAt(surface, 0, 0), 0xFF000000u);
+}
+
+// A decoded picture keeps the reductions its draws make. Whatever was kept, and in
+// whatever order the sizes come, each draw gives exactly the pixels of reducing anew.
+struct DrawnAt {
+    double x, y, width, height;
+};
+
+std::vector<std::uint8_t> canvasAfter(const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 300);
+    cairo_t* cr = cairo_create(canvas);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas);
+    const unsigned char* data = cairo_image_surface_get_data(canvas);
+    std::vector<std::uint8_t> out(data, data + std::size_t(cairo_image_surface_get_stride(canvas)) * 300);
+    cairo_surface_destroy(canvas);
+    return out;
+}
+
+TEST(KeptReduction, EveryDrawEqualsReducingAnewAtEverySizeInAnyOrder) {
+    const imaging::Pixels picture = imaging::decode(testpictures::softNoisePng(700, 520));
+    ASSERT_TRUE(picture);
+    // Halvings only, a last step below 0.75, mirrored, odd sizes, enlarged; then
+    // the first sizes again after more sizes than are kept have pushed them out.
+    const std::vector<DrawnAt> sizes = {{1, 2, 140, 104}, {0, 0, 350, 260}, {5, 5, 300, 223}, {0, 0, 41, 41},
+                                        {200, 150, -120, -90}, {3, 7, 37, 11}, {0, 0, 400, 300},
+                                        {1, 2, 140, 104}, {5, 5, 300, 223}, {3, 7, 37, 11}, {1, 2, 140, 104}};
+    for (const DrawnAt& d : sizes) {
+        const auto kept = canvasAfter([&](cairo_t* cr) { imaging::drawScaled(cr, picture, d.x, d.y, d.width, d.height); });
+        const auto anew = canvasAfter(
+            [&](cairo_t* cr) { imaging::drawScaled(cr, picture.surface(), d.x, d.y, d.width, d.height); });
+        ASSERT_EQ(kept, anew) << d.width << "x" << d.height;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "picture/fit_size.h"
 #include "picture/global_memory_stream.h"
 #include "picture/image_from_bytes.h"
 #include "picture/picture_memory.h"
@@ -15,6 +16,7 @@ namespace {
 
 using picturetest::background;
 using picturetest::near;
+using picturetest::RightColour;
 using testpictures::Bytes;
 namespace key = picture::key;
 
@@ -177,6 +179,72 @@ TEST_F(PictureBytes, BadInputEndsAsNoPicture) {
         EXPECT_EQ(com::GlobalBlocksAlive(), blocks);
         EXPECT_EQ(gdiplus::GdipImagesAlive(), images);
     }
+}
+
+// A picture larger than the decoder keeps is placed and sized by its own size: the
+// box shows the fit of the whole picture, black to its edges and nothing beyond.
+TEST_F(PictureBytes, ALargePictureIsFittedByItsOwnSize) {
+    control.setDrawMode(picture::DrawMode::FitCenter);
+    for (auto [width, height] : {std::pair{8000, 6000}, std::pair{3000, 7000}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        control.setImageBytes(testpictures::hugePng(width, height));
+        pump();
+        ASSERT_NE(shown(), nullptr);
+        const picture::FittedSize fit = picture::fitSize(width, height, Width, Height);
+        const int x = (Width - fit.width) / 2;
+        const int y = (Height - fit.height) / 2;
+        for (int row : {y, y + fit.height / 2, y + fit.height - 1}) {
+            EXPECT_EQ(at(x - 1, row), background(Left + x - 1, ParentWidth)) << row;
+            EXPECT_EQ(at(x, row), 0x000000u) << row;
+            EXPECT_EQ(at(x + fit.width - 1, row), 0x000000u) << row;
+            EXPECT_EQ(at(x + fit.width, row), background(Left + x + fit.width, ParentWidth)) << row;
+        }
+        if (y > 0) {
+            EXPECT_EQ(at(x + fit.width / 2, y - 1), background(Left + x + fit.width / 2, ParentWidth));
+            EXPECT_EQ(at(x + fit.width / 2, y + fit.height), background(Left + x + fit.width / 2, ParentWidth));
+        }
+    }
+}
+
+// Two boxes of one size over one colour of the parent, given the same bytes: each
+// shows exactly what one box alone showed, also after the other let go of it.
+TEST_F(PictureBytes, TheSamePictureInTwoBoxesDrawsAsInOneAlone) {
+    constexpr int BoxWidth = 60, BoxHeight = 50, BoxTop = 145;
+    const auto capture = [&](int left) {
+        std::vector<std::uint32_t> seen;
+        for (int y = 0; y < BoxHeight; ++y)
+            for (int x = 0; x < BoxWidth; ++x)
+                seen.push_back(pixel(parent, left + x, BoxTop + y));
+        return seen;
+    };
+    const auto repaintAll = [&] {
+        win32::InvalidateRect(parent, nullptr, win32::FALSE);
+        pump();
+    };
+    picture::PngPictureBox first, second;
+    first.attachPictureBox(makeStatic(parent, 160, BoxTop, BoxWidth, BoxHeight));
+    second.attachPictureBox(makeStatic(parent, 230, BoxTop, BoxWidth, BoxHeight));
+    first.setDrawMode(picture::DrawMode::FitCenter);
+    second.setDrawMode(picture::DrawMode::FitCenter);
+    const Bytes bytes = testpictures::softNoisePng(300, 220);
+    first.setImageBytes(bytes);
+    pump();
+    const auto alone = capture(160);
+    const auto isGround = [](std::uint32_t c) { return c == RightColour; };
+    EXPECT_FALSE(std::all_of(alone.begin(), alone.end(), isGround));  // the picture shows
+
+    second.setImageBytes(bytes);
+    pump();
+    repaintAll();
+    EXPECT_EQ(capture(160), alone);
+    EXPECT_EQ(capture(230), alone);
+
+    first.setImage(nullptr);
+    pump();
+    repaintAll();
+    EXPECT_EQ(capture(230), alone);
+    const auto emptied = capture(160);
+    EXPECT_TRUE(std::all_of(emptied.begin(), emptied.end(), isGround));
 }
 
 class MemoryStream : public ::testing::Test {

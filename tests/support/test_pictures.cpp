@@ -1,5 +1,8 @@
 #include "tests/support/test_pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstdlib>
@@ -158,6 +161,26 @@ Bytes noisePng(int width, int height) {
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525 + 1013904223;
             reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = 0xFF000000 | (seed >> 8);
+        }
+    cairo_surface_mark_dirty(surface);
+    return pngOfOwned(surface);
+}
+
+Bytes softNoisePng(int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::uint32_t seed = 777;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const double dx = (x - width / 2.0) / width, dy = (y - height / 2.0) / height;
+            const double a = std::clamp(1.5 - 3.0 * std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+            const std::uint32_t alpha = std::uint32_t(a * 255 + 0.5);
+            const auto premultiplied = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                alpha << 24 | premultiplied(8) << 16 | premultiplied(16) << 8 | premultiplied(24);
         }
     cairo_surface_mark_dirty(surface);
     return pngOfOwned(surface);

@@ -21,6 +21,9 @@ Bytes twoColourPng(int width, int height, std::uint32_t left, std::uint32_t righ
 Bytes checkerboardPng(int side);
 // Opaque random pixels, so that the compressed data matter.
 Bytes noisePng(int width, int height);
+// Random colours under an alpha that falls off softly from the centre, as a cut-out
+// portrait's edge does: every premultiplied value occurs, so rounding shows.
+Bytes softNoisePng(int width, int height);
 // An opaque picture saved by gdk-pixbuf: "jpeg", "bmp", "tiff", "ico", "png".
 Bytes savedAs(const char* type, int width, int height, std::uint32_t rgb);
 inline Bytes solidJpeg(int width, int height, std::uint32_t rgb) { return savedAs("jpeg", width, height, rgb); }

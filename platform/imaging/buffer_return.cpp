@@ -1,0 +1,92 @@
+#include "platform/imaging/buffer_return.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace imaging::detail {
+namespace {
+
+// Smaller pictures are not worth waking a thread for.
+constexpr std::size_t LargePicture = 1 << 20;
+
+// Sleeps until asked, gives free heap pages back, sleeps again; no CPU while
+// nothing is freed. Requests made during a return make one more.
+class Returner {
+public:
+    Returner() : thread_([this] { run(); }) {}
+
+    void ask() {
+        {
+            std::lock_guard guard(lock_);
+            ++asked_;
+        }
+        wake_.notify_all();
+    }
+
+    void waitUntilDone() {
+        std::unique_lock guard(lock_);
+        const unsigned long target = asked_;
+        done_.wait(guard, [&] { return returned_ >= target; });
+    }
+
+private:
+    void run() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [&] { return returned_ < asked_; });
+            const unsigned long target = asked_;
+            guard.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            guard.lock();
+            returned_ = target;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    unsigned long asked_ = 0;
+    unsigned long returned_ = 0;
+    std::thread thread_;
+};
+
+// Never destroyed, like the content cache: a picture held by another static may
+// be freed at exit after this would have gone. Its thread ends with the process.
+Returner& returner() {
+    static Returner* instance = new Returner;
+    return *instance;
+}
+
+}  // namespace
+
+void configureAllocatorForPictures() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+#if defined(__GLIBC__)
+        // Fixed, so that the allocator never changes it by itself: pictures up to
+        // 2048x2048 and their files come from the heap and are reused hot; only
+        // what a very large picture needs while it is decoded is mapped apart.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        // The heap's top is not cut back at every free, only by the returner.
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+        returner();
+    });
+}
+
+void pictureMemoryFreed(std::size_t bytes) {
+    if (bytes >= LargePicture)
+        returner().ask();
+}
+
+void waitForReturnedMemory() { returner().waitUntilDone(); }
+
+}  // namespace imaging::detail

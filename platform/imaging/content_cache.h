@@ -1,0 +1,28 @@
+#pragma once
+// The live decoded pictures by content, so that bytes identical to those of a
+// picture still shown are not decoded again. It holds no picture alive: a picture
+// leaves it when its last Pixels goes.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/imaging/decoded_picture.h"
+
+namespace imaging::detail {
+
+std::size_t contentHash(std::span<const std::uint8_t> bytes);
+
+// A live picture decoded from exactly these bytes, or null.
+std::shared_ptr<DecodedPicture> findDecoded(std::span<const std::uint8_t> bytes, std::size_t hash);
+
+// Makes a newly decoded picture findable by its bytes. When another thread decoded
+// the same bytes meanwhile, gives that picture instead, so that all share one.
+std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> picture,
+                                            std::span<const std::uint8_t> bytes, std::size_t hash);
+
+// How many decoded pictures are findable now.
+std::size_t decodedPicturesAlive();
+
+}  // namespace imaging::detail
