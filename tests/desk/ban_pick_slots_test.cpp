@@ -194,6 +194,17 @@ TEST_F(BanPickSlots, TheMapHasOnlyItsList) {
         EXPECT_FALSE(visible(Cutscene, box)) << box;
 }
 
+// The map's box reaches under the fourth pick's: a map picture as wide as its box,
+// chosen after the pick, must not cover the pick.
+TEST_F(BanPickSlots, TheFourthPickLiesAboveTheMap) {
+    writePng(tree.file("surhalf", "ys医生"), 140, 144, Teal);
+    writePng(tree.file("map", "红教堂"), 360, 123, Plum);
+    drive::chooseListEntry({Desk, "picks4z"}, "ys医生");
+    drive::chooseListEntry({Desk, "地图选择"}, "红教堂");
+    EXPECT_EQ(pixelAt(BanPick, 560, 700), Teal);  // in both boxes
+    EXPECT_EQ(pixelAt(BanPick, 714, 748), Plum);  // the map's own part
+}
+
 // The list's field is editable: text typed there is no entry, so it never reaches a path.
 TEST_F(BanPickSlots, TextTypedIntoAListFieldNeverBecomesAPath) {
     const Rgb background = centre(sb1);
