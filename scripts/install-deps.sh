@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils bc
+  # test: the capture tools of the capture guide, and python3 for scripts/count_keyed.py
+  ffmpeg gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good python3
 )
 missing=()
 for p in "${packages[@]}"; do
