@@ -21,7 +21,7 @@ done
 
 # The guide's keys: colorkey takes exactly the key colour; chromakey averages each
 # pixel with its neighbours, so it softens a one-pixel rim of the artwork.
-keys=("colorkey=0x00FF00:0.1:0" "format=yuva444p,chromakey=0x00FF00:0.25:0.1")
+keys=("colorkey=0x00FF00:0.1:0" "chromakey=0x00FF00:0.25:0.1")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

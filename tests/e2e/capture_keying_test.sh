@@ -21,7 +21,7 @@ done
 
 # The guide's keys.
 colorkey="colorkey=0x00FF00:0.1:0"
-chromakey="format=yuva444p,chromakey=0x00FF00:0.25:0.1"
+chromakey="chromakey=0x00FF00:0.25:0.1"
 
 e2e_start_xvfb
 e2e_launch "$bpdesk"
