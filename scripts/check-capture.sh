@@ -36,14 +36,14 @@ for title in bp前台 过场画面 name; do
     xdotool windowraise "$id"
     sleep 0.3
     ffmpeg -hide_banner -loglevel error -y -f x11grab -draw_mouse 0 -window_id "$id" -i "$DISPLAY" \
-        -frames:v 1 -f rawvideo -pix_fmt rgb24 "$work/capture.rgb"
+        -frames:v 1 -f rawvideo -pix_fmt rgb0 "$work/capture.rgb0"
     size="$(xdotool getwindowgeometry "$id" | awk '/Geometry/ { print $2 }')"
     width="${size%x*}" height="${size#*x}"
     for key in "${keys[@]}"; do
-        ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgb24 -s "${width}x${height}" \
-            -i "$work/capture.rgb" -vf "$key,format=rgba" -f rawvideo "$work/keyed.rgba"
+        ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgb0 -s "${width}x${height}" \
+            -i "$work/capture.rgb0" -vf "$key,format=rgba" -f rawvideo "$work/keyed.rgba"
         read -r _ tinted _ left _ opaque _ lost < <(python3 "$here/count_keyed.py" "$width" "$height" \
-            "$work/capture.rgb" "$work/keyed.rgba")
+            "$work/capture.rgb0" "$work/keyed.rgba")
         printf '%s (%sx%s) with %s: %s green pixels left opaque (%s with any opacity, %s green-tinted), %s artwork pixels lost\n' \
             "$title" "$width" "$height" "$key" "$opaque" "$left" "$tinted" "$lost"
     done

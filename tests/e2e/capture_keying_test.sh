@@ -62,13 +62,13 @@ expect_clean_key() {  # WHAT CAPTURE.png [X,Y,W,H ...]
     local what="$1" png="$2" excepted=() r counts
     shift 2
     for r in "$@"; do excepted+=(--except "$r"); done
-    ffmpeg -hide_banner -loglevel error -y -i "$png" -f rawvideo -pix_fmt rgb24 "$E2E_TMP/capture.rgb"
+    ffmpeg -hide_banner -loglevel error -y -i "$png" -f rawvideo -pix_fmt rgb0 "$E2E_TMP/capture.rgb0"
     ffmpeg -hide_banner -loglevel error -y -i "$png" -vf "$colorkey,format=rgba" -f rawvideo "$E2E_TMP/colorkey.rgba"
     ffmpeg -hide_banner -loglevel error -y -i "$png" -vf "$chromakey,format=rgba" -f rawvideo "$E2E_TMP/chromakey.rgba"
-    counts="$(python3 "$count_keyed" 1440 810 "$E2E_TMP/capture.rgb" "$E2E_TMP/colorkey.rgba" "${excepted[@]}")"
+    counts="$(python3 "$count_keyed" 1440 810 "$E2E_TMP/capture.rgb0" "$E2E_TMP/colorkey.rgba" "${excepted[@]}")"
     [ "$counts" = "tinted 0 green-left 0 green-opaque 0 artwork-lost 0" ] ||
         e2e_fail "$what with $colorkey: $counts"
-    counts="$(python3 "$count_keyed" 1440 810 "$E2E_TMP/capture.rgb" "$E2E_TMP/chromakey.rgba" "${excepted[@]}")"
+    counts="$(python3 "$count_keyed" 1440 810 "$E2E_TMP/capture.rgb0" "$E2E_TMP/chromakey.rgba" "${excepted[@]}")"
     case "$counts" in
         "tinted 0 green-left "*" green-opaque 0 artwork-lost "*) ;;
         *) e2e_fail "$what with $chromakey: $counts" ;;
