@@ -72,6 +72,34 @@ TEST_P(StretchedBackground, IsEitherTheWindowColourOrWhollyArtwork) {
     EXPECT_GT(artwork, 40000L);
 }
 
+// A slit of green a few pixels wide between two parts of the artwork keys out as a
+// crack on air: gaps between shapes are either closed or wide.
+TEST_P(StretchedBackground, HasNoNarrowGreenSlits) {
+    constexpr int narrowest = 7;
+    const Prepared onGreen = prepare(GetParam().bytes(), runtime::Green);
+    ASSERT_NE(onGreen.surface, nullptr);
+    const auto green = [&](int x, int y) { return onGreen.at(x, y) == rgb(runtime::Green); };
+
+    long slits = 0;
+    std::string first;
+    const auto scan = [&](int length, int lines, auto isGreen, const char* direction) {
+        for (int line = 0; line < lines; ++line) {
+            int lastArtwork = -1;
+            for (int i = 0; i < length; ++i) {
+                if (isGreen(i, line))
+                    continue;
+                const int gap = i - lastArtwork - 1;
+                if (lastArtwork >= 0 && gap > 0 && gap < narrowest && ++slits == 1)
+                    first = std::string(direction) + " slit of " + std::to_string(gap) + " at " + std::to_string(line);
+                lastArtwork = i;
+            }
+        }
+    };
+    scan(1440, 810, [&](int i, int line) { return green(i, line); }, "row");
+    scan(810, 1440, [&](int i, int line) { return green(line, i); }, "column");
+    EXPECT_EQ(slits, 0) << first;
+}
+
 INSTANTIATE_TEST_SUITE_P(Overlays, StretchedBackground,
                          ::testing::Values(BackgroundCase{"banPick", assets::banPickBackground},
                                            BackgroundCase{"cutscene", assets::cutsceneBackground},
