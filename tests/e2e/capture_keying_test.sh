@@ -49,12 +49,33 @@ gst_capture() {  # ID-OR-TITLE FILE, by xid= for a number, by xname= for a title
     gst-launch-1.0 -q ximagesrc "$source" show-pointer=false num-buffers=1 ! videoconvert ! pngenc ! \
         filesink location="$2"
 }
-expect_same_picture() {  # WHAT FILE REFERENCE
-    local size differing
-    size="$(/usr/bin/convert "$2" -format '%wx%h' info:)"
-    [ "$size" = 1440x810 ] || e2e_fail "$1 is $size, expected 1440x810"
-    differing="$(/usr/bin/compare -metric AE "$2" "$3" null: 2>&1 || true)"
-    [ "$differing" = 0 ] || e2e_fail "$1 differs from the window in $differing pixels"
+same_picture() {  # FILE REFERENCE: both 1440x810 and equal
+    [ "$(/usr/bin/convert "$1" -format '%wx%h' info:)" = 1440x810 ] &&
+        [ "$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
+# The window as the server has it once a raise has been painted: two screenshots alike.
+settled_capture() {  # ID FILE
+    local attempt
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        e2e_capture "$1" "$2"
+        sleep 0.3
+        e2e_capture "$1" "$E2E_TMP/again.png"
+        same_picture "$E2E_TMP/again.png" "$2" && return 0
+    done
+    e2e_fail "window $1 does not settle after a raise"
+}
+# Runs a capture (a raise first, so on a busy machine the window may still be repainting:
+# a few tries) and expects the window's pixels.
+expect_same_picture() {  # WHAT FILE REFERENCE CAPTURE-COMMAND...
+    local what="$1" file="$2" reference="$3" attempt size
+    shift 3
+    for attempt in 1 2 3; do
+        "$@" "$file"
+        same_picture "$file" "$reference" && return 0
+        sleep 0.5
+    done
+    size="$(/usr/bin/convert "$file" -format '%wx%h' info:)"
+    e2e_fail "$what is $size and differs from the window in $(/usr/bin/compare -metric AE "$file" "$reference" null: 2>&1 || true) pixels"
 }
 # Keys a capture and checks the counts. Outside the rectangles given (where an
 # operator's picture stands over green) nothing may be green-tinted.
@@ -84,14 +105,13 @@ utf8_wm_name() {
 declare -A overlay=([bp前台]="$banpick" [过场画面]="$cutscene" [name]="$names")
 for title in bp前台 过场画面 name; do
     id="${overlay[$title]}"
-    e2e_capture "$id" "$E2E_TMP/window.png"
-    ffmpeg_capture "$id" "$E2E_TMP/ffmpeg.png"
-    expect_same_picture "ffmpeg's capture of \"$title\"" "$E2E_TMP/ffmpeg.png" "$E2E_TMP/window.png"
-    gst_capture "$id" "$E2E_TMP/xid.png"
-    expect_same_picture "ximagesrc xid= of \"$title\"" "$E2E_TMP/xid.png" "$E2E_TMP/window.png"
+    settled_capture "$id" "$E2E_TMP/window.png"
+    expect_same_picture "ffmpeg's capture of \"$title\"" "$E2E_TMP/ffmpeg.png" "$E2E_TMP/window.png" \
+        ffmpeg_capture "$id"
+    expect_same_picture "ximagesrc xid= of \"$title\"" "$E2E_TMP/xid.png" "$E2E_TMP/window.png" gst_capture "$id"
     if [ "$title" = name ] || utf8_wm_name "$id"; then
-        gst_capture "$title" "$E2E_TMP/xname.png"
-        expect_same_picture "ximagesrc xname= of \"$title\"" "$E2E_TMP/xname.png" "$E2E_TMP/window.png"
+        expect_same_picture "ximagesrc xname= of \"$title\"" "$E2E_TMP/xname.png" "$E2E_TMP/window.png" \
+            gst_capture "$title"
     fi
     expect_clean_key "\"$title\" at start" "$E2E_TMP/ffmpeg.png"
     if [ "$title" = bp前台 ]; then cp "$E2E_TMP/window.png" "$E2E_TMP/start-banpick.png"; fi
