@@ -1,6 +1,9 @@
 // The ban/pick overlay: team names, records, small scores, players' names, and the
-// picture boxes that the picture slots paint. Later rows lie above earlier ones, so
-// the two built-in logos lie above the map, which lies above the fourth pick.
+// picture boxes that the picture slots paint. Later rows lie above earlier ones: the
+// map's box reaches under the fourth pick and the two built-in logos, which lie above
+// it, so that a map picture as wide as its box never hides the pick. The fourth
+// player's name, a label, lies beneath every box; a map picture narrower than
+// 272:123 (the sample maps, any 16:9 picture) leaves it clear.
 
 #include "assets/builtin_pictures.h"
 #include "desk/overlay_setup.h"
@@ -45,12 +48,12 @@ runtime::FormDesc banPickOverlayForm() {
         pictureBox("hb1", {14, 571, 36, 36}, Shown::No),
         pictureBox("hb2", {67, 571, 36, 36}, Shown::No),
         pictureBox("hb3", {120, 571, 36, 36}, Shown::No),
+        pictureBox("map", {534, 687, 360, 123}, Shown::No),
         pictureBox("sp1", {0, 620, 140, 144}, Shown::No),
         pictureBox("sp2", {145, 620, 140, 144}, Shown::No),
         pictureBox("sp3", {289, 620, 140, 144}, Shown::No),
         pictureBox("sp4", {433, 620, 140, 144}, Shown::No),
         pictureBox("hp", {1008, 620, 280, 144}, Shown::No),
-        pictureBox("map", {534, 687, 360, 123}, Shown::No),
         pictureBox("logos", {45, 1, 80, 80}, Shown::No),
         pictureBox("logoh", {1328, 1, 80, 80}, Shown::No),
         pictureBox("Tarvok", {744, 619, 80, 72}, Shown::Yes),

@@ -8,16 +8,23 @@
 namespace tools {
 namespace {
 
+// Near the picture's sides the stretch cannot keep an upright edge hard (see
+// hard_edges.h), so what stands there runs off the side: a shoulder under each end
+// of the banner holds the logo frame, and the rows below reach the edges.
+constexpr double kSideReach = 300;
+
 void drawBanner(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, kPictureWidth, 78);
+    cairo_rectangle(cr, 0, 0, kPictureWidth, 80);
     setColour(cr, kBanner);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 74, kPictureWidth / 2.0, 4);
+    cairo_rectangle(cr, 0, 76, kPictureWidth / 2.0, 4);
     setColour(cr, kSurvivorAccent);
     cairo_fill(cr);
-    cairo_rectangle(cr, kPictureWidth / 2.0, 74, kPictureWidth / 2.0, 4);
+    cairo_rectangle(cr, kPictureWidth / 2.0, 76, kPictureWidth / 2.0, 4);
     setColour(cr, kHunterAccent);
     cairo_fill(cr);
+    fillRounded(cr, {-20, -20, kSideReach + 20, 148}, 14, kBanner);
+    fillRounded(cr, {kPictureWidth - kSideReach, -20, kSideReach + 20, 148}, 14, kBanner);
 
     struct Side {
         Box logo, name, record, score;
@@ -53,11 +60,18 @@ void drawBanner(cairo_t* cr) {
     drawVersusMark(cr, kPictureWidth / 2.0, 52, 62);
 }
 
+// The row's bar runs off the picture's side that the row starts from.
 void drawBanRow(cairo_t* cr, const Box* boxes, int count, Rgba accent) {
     double left = boxes[0].x, right = boxes[0].x + boxes[0].w;
     for (int i = 0; i < count; ++i) {
         left = std::min(left, boxes[i].x);
         right = std::max(right, boxes[i].x + boxes[i].w);
+    }
+    if (left < kPictureWidth / 2.0) {
+        left = -60;
+        right = std::max(right + 14, kSideReach + 40) - 14;
+    } else {
+        right = kPictureWidth + 60;
     }
     const double cy = boxes[0].cy();
     fillRounded(cr, {left - 14, cy - 37, right - left + 28, 74}, 37, kBanner);
@@ -75,7 +89,9 @@ void drawPickPanel(cairo_t* cr, Box picture, Rgba accent) {
 }
 
 void drawNameStrip(cairo_t* cr, Box strip, const double* separators, int count, Rgba plate, Rgba accent) {
-    fillRounded(cr, strip, 6, plate);
+    cairo_rectangle(cr, strip.x, strip.y, strip.w, strip.h);
+    setColour(cr, plate);
+    cairo_fill(cr);
     cairo_rectangle(cr, strip.x, strip.y, strip.w, 4);
     setColour(cr, accent);
     cairo_fill(cr);
@@ -87,7 +103,7 @@ void drawNameStrip(cairo_t* cr, Box strip, const double* separators, int count, 
 }
 
 void drawCentrePanel(cairo_t* cr) {
-    const Box panel{770, 818, 570, 262};
+    const Box panel{764, 818, 580, 262};
     fillRounded(cr, {panel.x, panel.y, panel.w, panel.h + 20}, 14, kBanner);
     cairo_rectangle(cr, panel.x + 14, panel.y, panel.w - 28, 4);
     setColour(cr, kGold);
@@ -96,12 +112,16 @@ void drawCentrePanel(cairo_t* cr) {
     // Wells for the two built-in logos and the map.
     fillRounded(cr, windowBox(584, 632, 128, 56).grown(4, 4), 8, kWell);
     fillRounded(cr, windowBox(744, 619, 80, 72).grown(4, 2), 8, kWell);
-    const Box map = windowBox(534, 687, 360, 123);
-    fillRounded(cr, {panel.x + 6, map.y - 2, map.x + map.w - panel.x - 4, map.h + 10}, 8, kWell);
-    strokeRounded(cr, {panel.x + 6, map.y - 2, map.x + map.w - panel.x - 4, map.h + 10}, 8, 3, kGold);
+    // A map picture is centred in its box; the frame is as tall as the box and stops
+    // short of the fourth pick's panel, where the box reaches under it.
+    const Box box = windowBox(534, 687, 360, 123);
+    const double halfWidth = box.cx() - 772;
+    const Box map{box.cx() - halfWidth, box.y - 4, 2 * halfWidth, box.h + 24};
+    fillRounded(cr, map, 8, kWell);
+    strokeRounded(cr, map, 8, 3, kGold);
 
     // Right of the map: the panel's own mark, three slanted gold bars.
-    const double x0 = map.x + map.w + 34;
+    const double x0 = map.x + map.w + 32;
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, x0 + i * 28, 1040);
         cairo_line_to(cr, x0 + i * 28 + 14, 1040);
@@ -128,13 +148,17 @@ Canvas drawBanPickBackground() {
     drawBanRow(cr, survivorBans, 6, kSurvivorAccent);
 
     drawCentrePanel(cr);
+    // The survivors' half and the hunter's half of the bottom row, each one piece from
+    // its edge to the centre panel, so that no green shows between the panels.
+    fillRounded(cr, {-20, 820, 772 + 20, 280}, 10, kBanner);
+    fillRounded(cr, {1340, 820, kPictureWidth - 1340 + 20, 280}, 10, kBanner);
     for (double x : {0.0, 145.0, 289.0, 433.0})
         drawPickPanel(cr, windowBox(x, 620, 140, 144), kSurvivorAccent);
     drawPickPanel(cr, windowBox(1008, 620, 280, 144), kHunterAccent);
 
     const double survivorSeparators[] = {190.5, 383.5, 577.0};
-    drawNameStrip(cr, {0, 1023, 768, 57}, survivorSeparators, 3, kSurvivorPlate, kSurvivorAccent);
-    drawNameStrip(cr, {1341, 1023, 379, 57}, nullptr, 0, kHunterPlate, kHunterAccent);
+    drawNameStrip(cr, {0, 1024, 768, 56}, survivorSeparators, 3, kSurvivorPlate, kSurvivorAccent);
+    drawNameStrip(cr, {1340, 1024, kPictureWidth - 1340, 56}, nullptr, 0, kHunterPlate, kHunterAccent);
     return canvas;
 }
 

@@ -10,14 +10,15 @@ Canvas drawCutsceneBackground() {
     Canvas canvas(kPictureWidth, kPictureHeight);
     cairo_t* cr = canvas.get();
 
-    const double top = 934;
+    // On the 4-pixel grid that the window's stretch keeps whole (see hard_edges.h).
+    const double top = 932;
     cairo_rectangle(cr, 0, top, kPictureWidth, kPictureHeight - top);
     setColour(cr, kBanner);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, top, kPictureWidth / 2.0, 5);
+    cairo_rectangle(cr, 0, top, kPictureWidth / 2.0, 4);
     setColour(cr, kSurvivorAccent);
     cairo_fill(cr);
-    cairo_rectangle(cr, kPictureWidth / 2.0, top, kPictureWidth / 2.0, 5);
+    cairo_rectangle(cr, kPictureWidth / 2.0, top, kPictureWidth / 2.0, 4);
     setColour(cr, kHunterAccent);
     cairo_fill(cr);
 

@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
         {"surban", forms::survivorList, 128, 128, 190, 270},   {"surhalf", forms::survivorList, 280, 288, 190, 270},
         {"surBig", forms::survivorList, 354, 783, 190, 270},   {"hunban", forms::hunterList, 128, 128, 335, 375},
         {"hunhalf", forms::hunterList, 560, 288, 335, 375},    {"hunBig", forms::hunterList, 563, 754, 335, 375},
-        {"map", forms::mapList, 720, 246, 280, 310},
+        // 264:123 at the map box's height: centred in the box it fills the artwork's map frame and
+        // stays clear of the fourth pick and its player's name, where the box reaches under them.
+        {"map", forms::mapList, 528, 246, 280, 310},
     };
 
     std::vector<Job> jobs;

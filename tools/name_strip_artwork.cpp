@@ -2,6 +2,8 @@
 
 #include "tools/overlay_palette.h"
 
+#include <algorithm>
+
 namespace tools {
 
 Canvas drawNameStripBackground() {
@@ -19,12 +21,21 @@ Canvas drawNameStripBackground() {
     };
     for (const Plate& p : plates) {
         const Rgba accent = p.hunter ? kHunterAccent : kSurvivorAccent;
-        const Box plate = p.label.grown(16, 8);
+        Box plate = p.label.grown(16, 8);
+        // The outer plates run off the picture's side: near the sides the window's
+        // stretch cannot keep an upright edge hard (see hard_edges.h).
+        if (plate.x < kPictureWidth * 0.15) {
+            plate.w += plate.x + 40;
+            plate.x = -40;
+        } else if (plate.x + plate.w > kPictureWidth * 0.85) {
+            plate.w = kPictureWidth + 40 - plate.x;
+        }
         fillRounded(cr, plate.grown(3, 3), 12, kBanner);
         fillRounded(cr, plate, 10, p.hunter ? kHunterPlate : kSurvivorPlate);
-        // Accent corners at both ends mark the side.
-        fillRounded(cr, {plate.x, plate.y, 8, plate.h}, 4, accent);
-        fillRounded(cr, {plate.x + plate.w - 8, plate.y, 8, plate.h}, 4, accent);
+        // Accent corners at both ends mark the side (the visible ends, for the outer plates).
+        const double left = std::max(plate.x, 0.0), right = std::min(plate.x + plate.w, double(kPictureWidth));
+        fillRounded(cr, {left, plate.y, 8, plate.h}, 4, accent);
+        fillRounded(cr, {right - 8, plate.y, 8, plate.h}, 4, accent);
     }
     return canvas;
 }

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"banPick hb3", assets::banPickBackground, 138, 589, true},
                       PointCase{"banPick sur", assets::banPickBackground, 436, 27, true},
                       PointCase{"banPick sn1", assets::banPickBackground, 70, 787, true},
-                      PointCase{"banPick right of bans", assets::banPickBackground, 1380, 700, false},
+                      PointCase{"banPick above bans", assets::banPickBackground, 1380, 480, false},
                       PointCase{"cutscene middle", assets::cutsceneBackground, 720, 405, false},
                       PointCase{"cutscene ts", assets::cutsceneBackground, 412, 740, true},
                       PointCase{"cutscene th", assets::cutsceneBackground, 1004, 740, true},

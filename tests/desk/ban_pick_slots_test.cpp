@@ -218,6 +218,17 @@ TEST_F(BanPickSlots, TheMapHasOnlyItsList) {
         EXPECT_FALSE(visible(Cutscene, box)) << box;
 }
 
+// The map's box reaches under the fourth pick's: a map picture as wide as its box,
+// chosen after the pick, must not cover the pick.
+TEST_F(BanPickSlots, TheFourthPickLiesAboveTheMap) {
+    writePng(tree.file("surhalf", "ys医生"), 140, 144, Teal);
+    writePng(tree.file("map", "红教堂"), 360, 123, Plum);
+    drive::chooseListEntry({Desk, "picks4z"}, "ys医生");
+    drive::chooseListEntry({Desk, "地图选择"}, "红教堂");
+    EXPECT_EQ(pixelAt(BanPick, 560, 700), Teal);  // in both boxes
+    EXPECT_EQ(pixelAt(BanPick, 714, 748), Plum);  // the map's own part
+}
+
 // A character the fixed lists do not hold yet: its name typed into the list's field
 // reads the picture dropped into the folder, for a ban and for both halves of a pick.
 TEST_F(BanPickSlots, ANameTypedIntoAListFieldShowsItsPicture) {

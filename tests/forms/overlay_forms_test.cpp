@@ -114,12 +114,12 @@ TEST(OverlayForms, HoldNothingButTheseControlsAndNoHandlers) {
 }
 
 // Labels are drawn beneath every child window, so the order only matters among boxes:
-// the built-in logos lie above the map.
-TEST(OverlayForms, BuiltInLogosLieAboveTheMap) {
+// the built-in logos and the fourth pick, which the map's box reaches into, lie above the map.
+TEST(OverlayForms, BoxesThatTheMapReachesIntoLieAboveIt) {
     const FormDesc& form = registeredForm("BanPickOverlay");
     auto index = [&](std::string_view name) { return findControl(form, name) - form.controls.data(); };
-    EXPECT_GT(index("Tarvok"), index("map"));
-    EXPECT_GT(index("id5"), index("map"));
+    for (const char* box : {"Tarvok", "id5", "sp4"})
+        EXPECT_GT(index(box), index("map")) << box;
 }
 
 }  // namespace
