@@ -96,10 +96,10 @@ expect_clean_key() {  # WHAT CAPTURE.png [X,Y,W,H ...]
     esac
 }
 
-# WM_NAME must carry the title in UTF-8 for xname= to find "bp前台" and "过场画面";
-# until it does, only the ASCII "name" is looked up by title.
-utf8_wm_name() {
-    xprop -id "$1" WM_NAME 2>/dev/null | grep -q "UTF8_STRING"
+# ximagesrc's xname= compares only a WM_NAME of type STRING, and only among the root's
+# own children: it finds the ASCII "name", and only where no window manager frames it.
+xname_finds() {
+    [ "$1" = name ] && [ -z "${E2E_WM:-}" ]
 }
 
 declare -A overlay=([bp前台]="$banpick" [过场画面]="$cutscene" [name]="$names")
@@ -109,7 +109,7 @@ for title in bp前台 过场画面 name; do
     expect_same_picture "ffmpeg's capture of \"$title\"" "$E2E_TMP/ffmpeg.png" "$E2E_TMP/window.png" \
         ffmpeg_capture "$id"
     expect_same_picture "ximagesrc xid= of \"$title\"" "$E2E_TMP/xid.png" "$E2E_TMP/window.png" gst_capture "$id"
-    if [ "$title" = name ] || utf8_wm_name "$id"; then
+    if xname_finds "$title"; then
         expect_same_picture "ximagesrc xname= of \"$title\"" "$E2E_TMP/xname.png" "$E2E_TMP/window.png" \
             gst_capture "$title"
     fi
