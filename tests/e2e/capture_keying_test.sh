@@ -25,10 +25,7 @@ chromakey="chromakey=0x00FF00:0.25:0.1"
 
 e2e_start_xvfb
 e2e_launch "$bpdesk"
-desk="$(e2e_find_window '后台')"
-banpick="$(e2e_find_window 'bp前台')"
-cutscene="$(e2e_find_window '过场画面')"
-names="$(e2e_find_window 'name')"
+e2e_find_start_windows
 # No pointer over what is captured (both tools are also told not to draw it).
 xdotool mousemove 1900 1190
 

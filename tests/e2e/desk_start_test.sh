@@ -11,15 +11,8 @@ export E2E_PIXEL="$2"
 e2e_start_xvfb
 e2e_launch "$bpdesk"
 
-desk="$(e2e_find_window '后台')"
-banpick="$(e2e_find_window 'bp前台')"
-cutscene="$(e2e_find_window '过场画面')"
-names="$(e2e_find_window 'name')"
-# Without a window manager the client area is the whole window.
-e2e_expect_size "$desk" '后台' 1129x381
-e2e_expect_size "$banpick" 'bp前台' 1440x810
-e2e_expect_size "$cutscene" '过场画面' 1440x810
-e2e_expect_size "$names" 'name' 1440x810
+e2e_find_start_windows
+e2e_expect_start_sizes
 
 shot="$E2E_TMP/banpick.png"
 e2e_capture "$banpick" "$shot"

@@ -370,3 +370,19 @@ e2e_choose_file() {
     done
     e2e_fail "the file chooser did not take $path"
 }
+
+# The windows that start-up opens, by title: sets desk, banpick, cutscene and names.
+e2e_find_start_windows() {
+    desk="$(e2e_find_window '后台')"
+    banpick="$(e2e_find_window 'bp前台')"
+    cutscene="$(e2e_find_window '过场画面')"
+    names="$(e2e_find_window 'name')"
+}
+
+# Their client sizes: the desk's framed client area and the three frameless overlays.
+e2e_expect_start_sizes() {
+    e2e_expect_size "$desk" '后台' 1129x381
+    e2e_expect_size "$banpick" 'bp前台' 1440x810
+    e2e_expect_size "$cutscene" '过场画面' 1440x810
+    e2e_expect_size "$names" 'name' 1440x810
+}

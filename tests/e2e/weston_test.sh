@@ -15,14 +15,8 @@ command -v xprop >/dev/null || e2e_skip "xprop is not installed"
 e2e_start_weston
 e2e_launch "$bpdesk"
 
-desk="$(e2e_find_window '后台')"
-banpick="$(e2e_find_window 'bp前台')"
-cutscene="$(e2e_find_window '过场画面')"
-names="$(e2e_find_window 'name')"
-e2e_expect_size "$desk" '后台' 1129x381
-e2e_expect_size "$banpick" 'bp前台' 1440x810
-e2e_expect_size "$cutscene" '过场画面' 1440x810
-e2e_expect_size "$names" 'name' 1440x810
+e2e_find_start_windows
+e2e_expect_start_sizes
 line="$(xprop -id "$banpick" WM_NAME)"
 [ "$line" = 'WM_NAME(UTF8_STRING) = "bp前台"' ] || e2e_fail "bp前台: $line"
 

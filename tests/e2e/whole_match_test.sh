@@ -19,10 +19,7 @@ compare_tool=/usr/bin/compare
 
 e2e_start_xvfb
 e2e_launch "$bpdesk"
-desk="$(e2e_find_window '后台')"
-banpick="$(e2e_find_window 'bp前台')"
-cutscene="$(e2e_find_window '过场画面')"
-names="$(e2e_find_window 'name')"
+e2e_find_start_windows
 
 # Client coordinates of the desk: a control in a group box adds the box's place.
 declare -A at=(

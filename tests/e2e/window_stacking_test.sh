@@ -14,10 +14,7 @@ command -v xwininfo >/dev/null || e2e_skip "xwininfo is not installed"
 
 e2e_start_xvfb
 e2e_launch "$bpdesk"
-desk="$(e2e_find_window '后台')"
-banpick="$(e2e_find_window 'bp前台')"
-cutscene="$(e2e_find_window '过场画面')"
-names="$(e2e_find_window 'name')"
+e2e_find_start_windows
 e2e_wait_above "$desk" "the desk is not above the overlays after start-up" "$banpick" "$cutscene" "$names"
 
 # The desk's buttons (client coordinates): 版权信息 at 1072,344 (56x32), 一键关闭 at
