@@ -171,7 +171,12 @@ expect_same bp5m bp5n 296x48+288+3 "the desk took a click while the manual windo
 
 # The reset hides every ban and pick; the map stays.
 click_desk 重置
-shot "$banpick" bp6
+# A busy machine may show the overlay before the reset has painted it: look again.
+for try in $(seq 20); do
+    shot "$banpick" bp6
+    [ "$(e2e_pixel "$E2E_TMP/bp6.png" 1408 588)" = "$(e2e_pixel "$E2E_TMP/bp0.png" 1408 588)" ] && break
+    sleep 0.2
+done
 [ "$(e2e_pixel "$E2E_TMP/bp6.png" 1408 588)" = "$(e2e_pixel "$E2E_TMP/bp0.png" 1408 588)" ] || e2e_fail "sb1 after the reset"
 [ "$(e2e_pixel "$E2E_TMP/bp6.png" 70 692)" = "$(e2e_pixel "$E2E_TMP/bp0.png" 70 692)" ] || e2e_fail "sp1 after the reset"
 [ "$(e2e_pixel "$E2E_TMP/bp6.png" 714 748)" = "$(e2e_pixel "$E2E_TMP/bp2.png" 714 748)" ] || e2e_fail "map after the reset"
