@@ -3,44 +3,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/program_run.h"
 #include "bench/support/bench_pictures.h"
+#include "bench/support/bench_program.h"
 #include "forms/all_forms.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace drive = runtime::testing;
 
 using benchpictures::writePortrait;
 
-class Program {
-public:
-    Program() : root_(fs::temp_directory_path() / ("bpdesk-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "pic");
-        drive::resetForTests();
-        forms::registerAllForms();
-        runtime::setRunDirectoryForTests(root_.string());
-        app::startProgram();
-        drive::pump();
-    }
-    ~Program() {
-        runtime::endRunForTests();
-        fs::remove_all(root_);
-    }
-    fs::path file(const char* folder, const char* entry) const {
-        return root_ / "pic" / folder / (std::string(entry) + ".png");
-    }
-
-private:
-    fs::path root_;
-};
+using bench::Program;
 
 void BM_BanEnterToPaintedOverlay(benchmark::State& state) {
     Program program;

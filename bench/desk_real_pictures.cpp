@@ -4,46 +4,22 @@
 // the side swap with large logos and every slot full.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/program_run.h"
 #include "bench/support/bench_pictures.h"
-#include "forms/all_forms.h"
+#include "bench/support/bench_program.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
 #include "platform/win32/win32.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace drive = runtime::testing;
 using benchpictures::Kind;
 
-class Program {
-public:
-    Program() : root_(fs::temp_directory_path() / ("bpdesk-bench-real-" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "pic");
-        drive::resetForTests();
-        forms::registerAllForms();
-        runtime::setRunDirectoryForTests(root_.string());
-        app::startProgram();
-        drive::pump();
-    }
-    ~Program() {
-        runtime::endRunForTests();
-        fs::remove_all(root_);
-    }
-    fs::path file(const std::string& folder, const std::string& entry) const {
-        return root_ / "pic" / folder / (entry + ".png");
-    }
-
-private:
-    fs::path root_;
-};
+using bench::Program;
 
 void budget(benchmark::State& state, double milliseconds) { state.counters["budget_ms"] = milliseconds; }
 

@@ -10,6 +10,7 @@
 #include "platform/imaging/content_cache.h"
 #include "platform/imaging/decoded_picture.h"
 #include "platform/imaging/picture_decoder.h"
+#include "platform/imaging/gif_structure.h"
 #include "platform/imaging/picture_format.h"
 #include "platform/imaging/pixbuf_surface.h"
 

@@ -10,12 +10,11 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/imaging/picture_decoder.h"
+
 namespace imaging::detail {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using OwnedSurface = imaging::OwnedSurface;
 
 // A copy of the pixels reduced for drawing at one size.
 struct KeptReduction {

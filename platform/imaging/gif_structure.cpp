@@ -1,5 +1,8 @@
 #include "platform/imaging/gif_structure.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace imaging::detail {
 namespace {
 
@@ -44,18 +47,17 @@ bool firstBlockFits(std::uint8_t label, std::uint8_t length) {
     }
 }
 
-}  // namespace
-
-bool gifStructureIsSound(Bytes b) {
+// The number of images when the structure is sound, else nothing.
+std::optional<int> soundImageCount(Bytes b) {
     if (b.size() < HeaderSize + ScreenDescriptorSize)
-        return false;
+        return std::nullopt;
     const unsigned screenWidth = little16(b, 6);
     const unsigned screenHeight = little16(b, 8);
     if (screenWidth == 0 || screenHeight == 0)
-        return false;
+        return std::nullopt;
     std::size_t at = HeaderSize + ScreenDescriptorSize + colourTableSize(b[10]);
     if (at > b.size())
-        return false;
+        return std::nullopt;
     int images = 0;
     while (at < b.size()) {
         const std::uint8_t block = b[at];
@@ -63,32 +65,41 @@ bool gifStructureIsSound(Bytes b) {
             break;
         if (block == ExtensionIntroducer) {
             if (b.size() - at < 3 || !firstBlockFits(b[at + 1], b[at + 2]))
-                return false;
+                return std::nullopt;
             at = skipSubBlocks(b, at + 2);
         } else if (block == ImageSeparator) {
             if (b.size() - at < ImageDescriptorSize)
-                return false;
+                return std::nullopt;
             const unsigned left = little16(b, at + 1);
             const unsigned top = little16(b, at + 3);
             const unsigned width = little16(b, at + 5);
             const unsigned height = little16(b, at + 7);
             if (width == 0 || height == 0 || left + width > screenWidth || top + height > screenHeight)
-                return false;
+                return std::nullopt;
             at += ImageDescriptorSize + colourTableSize(b[at + 9]);
             if (at >= b.size())
-                return false;
+                return std::nullopt;
             const std::uint8_t codeSize = b[at];
             if (codeSize < 2 || codeSize > 8)
-                return false;
+                return std::nullopt;
             at = skipSubBlocks(b, at + 1);
             ++images;
         } else {
-            return false;
+            return std::nullopt;
         }
         if (at == 0)
-            return false;
+            return std::nullopt;
     }
-    return images > 0;
+    return images;
 }
+
+}  // namespace
+
+bool gifStructureIsSound(Bytes b) {
+    const std::optional<int> images = soundImageCount(b);
+    return images && *images > 0;
+}
+
+int gifFrameCount(Bytes b) { return std::max(soundImageCount(b).value_or(1), 1); }
 
 }  // namespace imaging::detail

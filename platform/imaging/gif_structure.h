@@ -14,4 +14,7 @@ namespace imaging::detail {
 // code size; up to the trailer or the end of the bytes, and at least one image.
 bool gifStructureIsSound(std::span<const std::uint8_t> bytes);
 
+// The number of images in a sound GIF, at least 1.
+int gifFrameCount(std::span<const std::uint8_t> bytes);
+
 }  // namespace imaging::detail

@@ -14,6 +14,11 @@ namespace detail {
 struct DecodedPicture;
 }
 
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
 // A decoded picture: premultiplied ARGB32 pixels that nothing writes to once they
 // are made, shared by every Pixels made from the same bytes while one of them
 // lives. A picture larger than MaxKeptSide on its long side keeps reduced pixels;

@@ -125,17 +125,6 @@ bool bitmapHeaderFits(Bytes b) {
     return true;
 }
 
-// Skips a chain of GIF data sub-blocks; the position after its terminator, or size.
-std::size_t skipSubBlocks(Bytes b, std::size_t at) {
-    while (at < b.size()) {
-        const std::size_t length = b[at];
-        if (length == 0)
-            return at + 1;
-        at += length + 1;
-    }
-    return b.size();
-}
-
 }  // namespace
 
 Format sniffFormat(Bytes bytes) {
@@ -180,35 +169,6 @@ bool structureIsWhole(Format format, Bytes bytes) {
 
 std::size_t headerLength(Format format, Bytes bytes) {
     return format == Format::Png && bytes.size() >= 8 ? pngHeaderLength(bytes) : 0;
-}
-
-int gifFrameCount(Bytes b) {
-    if (b.size() < 13)
-        return 1;
-    std::size_t at = 13;
-    if (b[10] & 0x80)
-        at += 3u << ((b[10] & 7) + 1);
-    int frames = 0;
-    while (at < b.size()) {
-        const std::uint8_t block = b[at];
-        if (block == 0x3B)
-            break;
-        if (block == 0x21) {
-            at = skipSubBlocks(b, at + 2);
-        } else if (block == 0x2C) {
-            ++frames;
-            if (at + 10 > b.size())
-                break;
-            const std::uint8_t packed = b[at + 9];
-            at += 10;
-            if (packed & 0x80)
-                at += 3u << ((packed & 7) + 1);
-            at = skipSubBlocks(b, at + 1);  // after the LZW code size
-        } else {
-            break;
-        }
-    }
-    return std::max(frames, 1);
 }
 
 }  // namespace imaging::detail

@@ -26,7 +26,4 @@ bool structureIsWhole(Format format, std::span<const std::uint8_t> bytes);
 // chunk. 0 when the format gives no such point; the header is then fed in pieces.
 std::size_t headerLength(Format format, std::span<const std::uint8_t> bytes);
 
-// The number of images in a GIF, at least 1.
-int gifFrameCount(std::span<const std::uint8_t> bytes);
-
 }  // namespace imaging::detail

@@ -11,10 +11,7 @@
 namespace runtime::detail {
 namespace {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using OwnedSurface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using imaging::OwnedSurface;
 
 // Pixels only, no handle of ours: this runs on any thread. The decoded picture is
 // released as soon as it is stretched.

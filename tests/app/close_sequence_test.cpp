@@ -8,30 +8,14 @@
 #include <random>
 #include <sstream>
 
-#include "platform/display/headless/headless_backend.h"
-#include "platform/win32/window.h"
-#include "tests/desk/desk_test_support.h"
+#include "tests/app/window_order.h"
 
 namespace desk_test {
 namespace {
 
-constexpr std::string_view Confirm = desk::window::closeConfirm;
-constexpr std::string_view Credits = desk::window::credits;
-constexpr std::string_view Panel = desk::window::scorePanel;
-constexpr std::string_view Manual = "ManualScoreWindow";
-
 constexpr std::string_view Dialogs[] = {Confirm, Credits, Manual};
 constexpr std::string_view Windows[] = {Desk,          BanPick,     Cutscene, NameStrip, Panel,
                                         SurvivorScore, HunterScore, Confirm,  Credits,   Manual};
-
-bool enabled(std::string_view form) { return win32::IsWindowEnabled(rt::windowHandle(form)) != 0; }
-
-display::NativeId topmostShown() {
-    const auto& order = display::headless().stackingOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (const auto* w = display::headless().window(*it); w && w->visible) return *it;
-    return 0;
-}
 
 struct Action {
     const char* name;

@@ -5,17 +5,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/display/headless/headless_backend.h"
-#include "platform/win32/window.h"
-#include "tests/desk/desk_test_support.h"
+#include "tests/app/window_order.h"
 
 namespace desk_test {
 namespace {
-
-constexpr std::string_view Confirm = desk::window::closeConfirm;
-constexpr std::string_view Credits = desk::window::credits;
-constexpr std::string_view Panel = desk::window::scorePanel;
-constexpr std::string_view Manual = "ManualScoreWindow";
 
 // Bottom first; -1 when the window is not on the screen.
 int stackIndex(std::string_view form) {
@@ -24,19 +17,9 @@ int stackIndex(std::string_view form) {
     return it == order.end() || *it == 0 ? -1 : int(it - order.begin());
 }
 
-// The topmost window that the screen shows.
-display::NativeId topmostShown() {
-    const auto& order = display::headless().stackingOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (const auto* w = display::headless().window(*it); w && w->visible) return *it;
-    return 0;
-}
-
 const display::HeadlessBackend::Window* shown(std::string_view form) {
     return display::headless().window(drive::nativeWindow(form));
 }
-
-bool enabled(std::string_view form) { return win32::IsWindowEnabled(rt::windowHandle(form)) != 0; }
 
 void openPanel() {
     drive::click({Desk, "打开比分面板"});
