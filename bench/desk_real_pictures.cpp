@@ -69,9 +69,11 @@ BENCHMARK(BM_BanSameBytesAgain)
 void BM_PickFirstLoad(benchmark::State& state) {
     Program program;
     const int side = int(state.range(1));
+    // The half and the large picture of a character are different pictures.
+    unsigned seed = 3;
     for (const char* folder : {"surhalf", "surBig"}) {
-        benchpictures::writePicture(program.file(folder, "kj空军"), kindOf(state), side, 3);
-        benchpictures::writePicture(program.file(folder, "yb佣兵"), kindOf(state), side, 4);
+        benchpictures::writePicture(program.file(folder, "kj空军"), kindOf(state), side, seed++);
+        benchpictures::writePicture(program.file(folder, "yb佣兵"), kindOf(state), side, seed++);
     }
     bool first = true;
     for (auto _ : state) {

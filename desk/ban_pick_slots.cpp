@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "desk/desk_handlers.h"
 #include "desk/picture_slots.h"
 #include "desk/window_names.h"
+#include "platform/runtime/picture_ahead.h"
 #include "platform/runtime/services.h"
 
 namespace desk {
@@ -85,13 +87,19 @@ void feedSlot(std::string_view overlay, std::string_view box, const std::string&
 
 // The order is part of the behaviour: picture, then mode, then visibility. The cutscene
 // half does not depend on the first and keeps the FitCenter set at its creation.
+// A pick's cutscene picture decodes on a thread while the overlay's is loaded, and its
+// own load waits for that: both slots hold their pictures before this returns.
 void loadSlotPicture(const BanPickSlot& slot) {
+    std::optional<runtime::PictureAhead> cutsceneAhead;
+    if (!slot.cutsceneBox.empty())
+        cutsceneAhead.emplace(picturePath(slot.cutsceneFolder, shownEntry(slot)));
     feedSlot(window::banPick, slot.box, picturePath(slot.folder, shownEntry(slot)));
     if (PictureSlot* target = pictureSlot(window::banPick, slot.box))
         target->setDrawMode(picture::DrawMode::FitCenter);
     runtime::writeProperty({window::banPick, slot.box}, runtime::Visible, true);
     if (slot.cutsceneBox.empty())
         return;
+    cutsceneAhead->wait();
     feedSlot(window::cutscene, slot.cutsceneBox, picturePath(slot.cutsceneFolder, shownEntry(slot)));
     runtime::writeProperty({window::cutscene, slot.cutsceneBox}, runtime::Visible, true);
 }
