@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/bench_pictures.h"
+#include "bench/support/decode_floor.h"
 #include "bench/support/bench_program.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
@@ -36,6 +37,7 @@ void BM_BanFirstLoad(benchmark::State& state) {
     const int side = int(state.range(1));
     benchpictures::writePicture(program.file("surban", "zqj作曲家"), kindOf(state), side, 1);
     benchpictures::writePicture(program.file("surban", "zss咒术师"), kindOf(state), side, 2);
+    state.counters["inflate_ms"] = benchpictures::inflateMilliseconds(program.file("surban", "zqj作曲家"));
     bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,6 +77,10 @@ void BM_PickFirstLoad(benchmark::State& state) {
         benchpictures::writePicture(program.file(folder, "kj空军"), kindOf(state), side, seed++);
         benchpictures::writePicture(program.file(folder, "yb佣兵"), kindOf(state), side, seed++);
     }
+    // Both pictures of a pick inflated one after the other; decoded side by side,
+    // the pick can come below this.
+    state.counters["inflate_ms"] = benchpictures::inflateMilliseconds(program.file("surhalf", "kj空军")) +
+                                   benchpictures::inflateMilliseconds(program.file("surBig", "kj空军"));
     bool first = true;
     for (auto _ : state) {
         state.PauseTiming();

@@ -18,6 +18,8 @@ test_packages=(
   openbox wmctrl weston xwayland gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the start-up bench's window probe (X11 and Composite; libgtk-3-dev brings them too)
   libx11-dev libxcomposite-dev
+  # the decode benchmarks' floor: zlib inflating a picture's rows alone
+  zlib1g-dev
   # the capture tools of the capture guide, and python3 for scripts/count_keyed.py
   ffmpeg python3
 )
