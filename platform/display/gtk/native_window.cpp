@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/gtk/valid_utf8.h"
+#include "platform/display/gtk/x11_upload.h"
 
 namespace display::gtk {
 
@@ -154,7 +155,7 @@ void NativeWindow::present(cairo_surface_t* surface, int x, int y, int width, in
     width = int(right - x);
     height = int(bottom - y);
     cairo_surface_flush(surface);
-    copyRect(surface, shown_, x, y, width, height);
+    if (!uploadToPixmap(surface, shown_, x, y, width, height)) copyRect(surface, shown_, x, y, width, height);
     gtk_widget_queue_draw_area(area_, x, y, width, height);
 }
 
