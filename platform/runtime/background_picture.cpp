@@ -1,5 +1,6 @@
 #include "platform/runtime/background_picture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -71,21 +72,18 @@ GdiObject prepareBackground(const FormDesc& form, int clientWidth, int clientHei
 }
 
 void prepareBackgroundsAhead() {
-    dropBackgroundsAhead();
     const std::string folder = prestretchedFolder();
     for (const auto& form : registeredForms()) {
         if (!madeBeforeItsWindow(*form)) continue;
+        auto& all = madeAhead();
+        if (std::any_of(all.begin(), all.end(), [&](const MadeAhead& job) { return job.form == form; })) continue;
         MadeAhead job{form, form->width, form->height, {}};
-        if (OwnedSurface mapped = loadPrestretched(folder, *form, form->width, form->height)) {
-            std::promise<OwnedSurface> ready;
-            ready.set_value(std::move(mapped));
-            job.surface = ready.get_future();
-        } else {
-            job.surface = std::async(std::launch::async, [form, w = form->width, h = form->height] {
-                return stretchBackground(*form, w, h);
-            });
-        }
-        madeAhead().push_back(std::move(job));
+        // Even mapping is done on the thread: it reads every page to check the file.
+        job.surface = std::async(std::launch::async, [form, folder, w = form->width, h = form->height] {
+            if (OwnedSurface mapped = loadPrestretched(folder, *form, w, h)) return mapped;
+            return stretchBackground(*form, w, h);
+        });
+        all.push_back(std::move(job));
     }
 }
 

@@ -21,9 +21,10 @@ GdiObject prepareBackground(const FormDesc& form, int clientWidth, int clientHei
 imaging::OwnedSurface stretchBackground(const FormDesc& form, int clientWidth, int clientHeight);
 
 // Makes the background of every registered form that has a picture ready for the
-// windows of a start-up: mapped from the build's files where they are sound, each
-// other one stretched on a thread of its own, since decoding and stretching the
-// overlays' pictures one after another would be most of what start-up costs.
+// windows of a start-up, each on a thread of its own: mapped from the build's file
+// where it is sound, else stretched, since decoding and stretching the overlays'
+// pictures one after another would be most of what start-up costs. Forms already
+// being made are left to it.
 void prepareBackgroundsAhead();
 // Waits for and drops what was made ahead and not taken.
 void dropBackgroundsAhead();

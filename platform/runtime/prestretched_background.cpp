@@ -142,9 +142,15 @@ imaging::OwnedSurface loadPrestretched(const std::string& folder, const FormDesc
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || std::uint64_t(info.st_size) != length)
         return nullptr;
-    // Private and writable: whatever draws into the bitmap changes our copy, never the file.
-    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.get(), 0);
+    // Populated at once, since every page is read below and a fault a page costs more;
+    // read-only while populating, or each page would be copied. Private and writable
+    // then: whatever draws into the bitmap changes a copy of its page, never the file.
+    void* base = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.get(), 0);
     if (base == MAP_FAILED) return nullptr;
+    if (::mprotect(base, length, PROT_READ | PROT_WRITE) != 0) {
+        ::munmap(base, length);
+        return nullptr;
+    }
     auto* mapping = new Mapping{base, length};
     Header header;
     std::memcpy(&header, base, sizeof header);

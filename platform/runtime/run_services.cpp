@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/runtime/background_picture.h"
+#include "platform/runtime/decode_ahead.h"
 #include "platform/runtime/message_pump.h"
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
@@ -21,12 +22,18 @@ void runEndOfRunRoutine() {
 
 }  // namespace
 
+void prepareStartUp(std::span<const std::span<const std::uint8_t>> pictures) {
+    detail::prepareBackgroundsAhead();
+    for (auto picture : pictures) detail::decodeAhead(picture);
+}
+
 void loadStartWindow(std::string_view form) {
     auto& s = detail::state();
     s.startWindow = std::string(form);
     s.ended = false;
     detail::prepareBackgroundsAhead();
     loadWindow(form, Modal::No);
+    detail::dropDecodedAhead();
 }
 
 void runMessageLoop() {
