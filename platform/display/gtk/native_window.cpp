@@ -156,7 +156,8 @@ void NativeWindow::present(cairo_surface_t* surface, int x, int y, int width, in
     height = int(bottom - y);
     cairo_surface_flush(surface);
     if (!uploadToPixmap(surface, shown_, x, y, width, height)) copyRect(surface, shown_, x, y, width, height);
-    gtk_widget_queue_draw_area(area_, x, y, width, height);
+    if (!copyToWindow(shown_, gtk_widget_get_window(window_), x, y, width, height))
+        gtk_widget_queue_draw_area(area_, x, y, width, height);
 }
 
 void NativeWindow::draw(cairo_t* cr) const {

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
+#include <gdk/gdkx.h>
 
 namespace display::gtk {
 
@@ -43,6 +44,23 @@ bool uploadToPixmap(cairo_surface_t* image, cairo_surface_t* pixmap, int x, int 
     XPutImage(display, drawable, gc, &picture, x, y, x, y, unsigned(width), unsigned(height));
     XFreeGC(display, gc);
     cairo_surface_mark_dirty_rectangle(pixmap, x, y, width, height);
+    return true;
+}
+
+bool copyToWindow(cairo_surface_t* pixmap, GdkWindow* window, int x, int y, int width, int height) {
+    if (!window || !GDK_IS_X11_WINDOW(window) || !gdk_window_is_viewable(window) ||
+        cairo_surface_get_type(pixmap) != CAIRO_SURFACE_TYPE_XLIB)
+        return false;
+    Display* display = cairo_xlib_surface_get_display(pixmap);
+    if (display != GDK_WINDOW_XDISPLAY(window)) return false;
+    cairo_surface_flush(pixmap);
+    const Window target = GDK_WINDOW_XID(window);
+    GC gc = XCreateGC(display, target, 0, nullptr);
+    XCopyArea(display, cairo_xlib_surface_get_drawable(pixmap), target, gc, x, y, unsigned(width),
+              unsigned(height), x, y);
+    XFreeGC(display, gc);
+    // Sent now: the server shows it while we go on painting the next window.
+    XFlush(display);
     return true;
 }
 
