@@ -5,6 +5,7 @@
 
 #include "platform/runtime/background_picture.h"
 #include "platform/runtime/decode_ahead.h"
+#include "platform/runtime/fonts_ahead.h"
 #include "platform/runtime/message_pump.h"
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
@@ -25,6 +26,7 @@ void runEndOfRunRoutine() {
 void prepareStartUp(std::span<const std::span<const std::uint8_t>> pictures) {
     detail::prepareBackgroundsAhead();
     for (auto picture : pictures) detail::decodeAhead(picture);
+    detail::warmFontsAhead();
 }
 
 void loadStartWindow(std::string_view form) {
@@ -32,6 +34,7 @@ void loadStartWindow(std::string_view form) {
     s.startWindow = std::string(form);
     s.ended = false;
     detail::prepareBackgroundsAhead();
+    detail::joinFontsAhead();
     loadWindow(form, Modal::No);
     detail::dropDecodedAhead();
 }

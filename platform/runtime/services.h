@@ -25,8 +25,8 @@ enum class Modal { No, Yes };
 
 // ---- the run ------------------------------------------------------------------
 // Starts on threads what loading the start window will need, before the display is
-// up: the registered forms' backgrounds and the decoding of the given pictures, which
-// must stay valid to the end of the start window's load. loadStartWindow takes what
+// up: the registered forms' backgrounds, the decoding of the given pictures (which
+// must stay valid to the end of the start window's load) and the fonts. loadStartWindow takes what
 // it finds made, and starts the backgrounds itself when this was not called.
 void prepareStartUp(std::span<const std::span<const std::uint8_t>> pictures);
 void loadStartWindow(std::string_view form);
