@@ -10,9 +10,18 @@
 namespace runtime::detail {
 namespace {
 
+// Joined at the latest when the process ends by returning from main, as it does
+// when there is no display.
+struct JoinedThread {
+    std::thread thread;
+    ~JoinedThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
 std::thread& fontsAhead() {
-    static std::thread thread;
-    return thread;
+    static JoinedThread ahead;
+    return ahead.thread;
 }
 
 // The program's own face at the sizes of the desk's text and of the overlays'
