@@ -93,6 +93,7 @@ TEST(PrestretchedBackgrounds, TheBuildsFilesHoldExactlyWhatTheRunTimeStretchMake
 }
 
 TEST(PrestretchedBackgrounds, WritingLeavesOneFileForEachOverlayAndRemovesOthers) {
+    forms::registerAllForms();
     TempFolder folder;
     std::ofstream(folder.path() + "/00000000deadbeef.argb") << "from an older build";
     std::ofstream(folder.path() + "/notes.txt") << "not ours";
