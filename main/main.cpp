@@ -7,8 +7,10 @@
 #include <string>
 
 #include "app/program_run.h"
+#include "assets/builtin_pictures.h"
 #include "forms/all_forms.h"
 #include "platform/display/gtk/gtk_backend.h"
+#include "platform/runtime/services.h"
 
 namespace {
 
@@ -28,10 +30,15 @@ std::string noDisplayMessage() {
 
 int main() {
     g_set_prgname("bpdesk");
+    // The forms are plain descriptions that need no display: registered first, so
+    // that the overlays' backgrounds and the logos that the ban/pick overlay shows
+    // from its start are made on threads while the display comes up.
+    forms::registerAllForms();
+    const std::span<const std::uint8_t> shownAtStart[] = {assets::organiserLogo(), assets::gameLogo()};
+    runtime::prepareStartUp(shownAtStart);
     if (!display::installGtkBackend()) {
         std::fputs(noDisplayMessage().c_str(), stderr);
         return 1;
     }
-    forms::registerAllForms();
     app::runProgram();
 }

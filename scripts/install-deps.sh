@@ -8,6 +8,8 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtk-3-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev
   fonts-noto-cjk
+  # linked directly: pixman's version keys the stretched backgrounds, Xlib presents to X windows
+  libpixman-1-dev libx11-dev
 )
 # Only for the tests: GoogleTest, Google Benchmark, the fuzzer's compiler, the real-window tools.
 test_packages=(

@@ -28,6 +28,10 @@ gboolean paint(GtkWidget*, cairo_t* cr, gpointer data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As bpdesk does, and as any program that draws with cairo only should: without
+    // it GDK probes OpenGL first, which loads a software renderer and its compiler,
+    // well over a hundred milliseconds here that a floor must not hold.
+    g_setenv("GDK_GL", "disable", FALSE);
     gtk_init(&argc, &argv);
     for (const Plan& plan : windows) {
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

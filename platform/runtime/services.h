@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct ControlRef {
 enum class Modal { No, Yes };
 
 // ---- the run ------------------------------------------------------------------
+// Starts on threads what loading the start window will need, before the display is
+// up: the registered forms' backgrounds, the decoding of the given pictures (which
+// must stay valid to the end of the start window's load) and the fonts. loadStartWindow takes what
+// it finds made, and starts the backgrounds itself when this was not called.
+void prepareStartUp(std::span<const std::span<const std::uint8_t>> pictures);
 void loadStartWindow(std::string_view form);
 void runMessageLoop();  // returns when the run ends: no window is left, or endRun was asked
 void setEndOfRunRoutine(std::function<void()> routine);

@@ -129,6 +129,8 @@ bool paintAll() {
         if (Window* top = find(t); top && treeDamaged(top)) {
             paintTopLevel(top);
             painted = true;
+            // At once: the display shows this window while the next one is painted.
+            if ((top = find(t))) present(top);
         }
     presentAll();
     return painted;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The run command (scripts/run.sh) installs only what building and running needs and
-# builds only the program and its sample pictures; the test list holds the rest.
+# builds only the program, its stretched backgrounds and its sample pictures; the test
+# list holds the rest.
 # Checked against a build set up exactly as the run command sets it up: every library,
 # tool and font that build uses comes from the run list or what its packages pull in,
 # and its default target makes nothing of the tests.
@@ -40,12 +41,13 @@ cache="$tmp/build/CMakeCache.txt"
 if grep -qE '^(GTest_DIR|benchmark_DIR|GTEST_INCLUDE_DIR)[:=]' "$cache"; then fail "the run build looks for GoogleTest or Benchmark"; fi
 
 # Everything the default target builds: object files, static libraries, and links of
-# the program and of the sample-picture writer; nothing more.
+# the program, of the background stretcher and of the sample-picture writer; nothing more.
 commands="$(ninja -C "$tmp/build" -t commands)"
 if grep -qiE 'gtest|benchmark|/tests/|/bench/' <<<"$commands"; then fail "the run build compiles tests or benchmarks"; fi
 linked="$(grep -oE ' -o [^ ]+' <<<"$commands" | awk '{ print $2 }' | grep -vE '\.o$' | sort | tr '\n' ' ')"
-[ "$linked" = "bpdesk tools/make_sample_pictures " ] || fail "the run build links: $linked"
+[ "$linked" = "bpdesk tools/make_sample_pictures tools/stretch_backgrounds " ] || fail "the run build links: $linked"
 grep -q 'sample_pictures.stamp' <<<"$commands" || fail "the run build writes no sample picture folder"
+grep -q 'stretched.stamp' <<<"$commands" || fail "the run build stretches no backgrounds"
 
 # Every file that build uses from the system belongs to a run package or to what it depends on.
 apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/gtk/valid_utf8.h"
+#include "platform/display/gtk/x11_upload.h"
 
 namespace display::gtk {
 
@@ -17,9 +18,18 @@ constexpr int maxExtent = 16384;
 
 int clampExtent(int v) { return std::clamp(v, 1, maxExtent); }
 
-// Opaque white until the window system presents its first paint.
-cairo_surface_t* newShownSurface(int width, int height) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+// Opaque white until the window system presents its first paint. Of the window's
+// own kind (a server pixmap on X) once the window is realized; in memory otherwise.
+cairo_surface_t* newShownSurface(GtkWidget* window, int width, int height) {
+    cairo_surface_t* s = nullptr;
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(window)) {
+        s = gdk_window_create_similar_surface(gdkWindow, CAIRO_CONTENT_COLOR, width, height);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            s = nullptr;
+        }
+    }
+    if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -80,10 +90,12 @@ NativeWindow::NativeWindow(NativeId id, const WindowSpec& spec) : id_(id), popup
     gtk_container_add(GTK_CONTAINER(window_), area_);
     gtk_widget_show(area_);
     gtk_widget_grab_focus(area_);  // keeps GTK's own focus navigation out of the way
-    shown_ = newShownSurface(width, height);
     move(spec.x, spec.y);
     // Realized now, so that the title's properties can be written before the window maps.
     gtk_widget_realize(window_);
+    shown_ = newShownSurface(window_, width, height);
+    shownWidth_ = width;
+    shownHeight_ = height;
     setTitle(spec.title);
 }
 
@@ -117,10 +129,12 @@ void NativeWindow::move(int x, int y) {
 void NativeWindow::resize(int clientWidth, int clientHeight) {
     const int width = clampExtent(clientWidth);
     const int height = clampExtent(clientHeight);
-    cairo_surface_t* resized = newShownSurface(width, height);
-    copyRect(shown_, resized, 0, 0, width, height);
+    cairo_surface_t* resized = newShownSurface(window_, width, height);
+    copyRect(shown_, resized, 0, 0, std::min(width, shownWidth_), std::min(height, shownHeight_));
     cairo_surface_destroy(shown_);
     shown_ = resized;
+    shownWidth_ = width;
+    shownHeight_ = height;
     gtk_widget_set_size_request(area_, width, height);
     gtk_widget_queue_draw(area_);
 }
@@ -132,19 +146,18 @@ void NativeWindow::present(cairo_surface_t* surface, int x, int y, int width, in
         return;
     // 64 bits: made-up places and sizes must not overflow on the way to the clip.
     const std::int64_t right = std::min<std::int64_t>(
-        {std::int64_t(x) + std::max(width, 0), cairo_image_surface_get_width(surface),
-         cairo_image_surface_get_width(shown_)});
+        {std::int64_t(x) + std::max(width, 0), cairo_image_surface_get_width(surface), shownWidth_});
     const std::int64_t bottom = std::min<std::int64_t>(
-        {std::int64_t(y) + std::max(height, 0), cairo_image_surface_get_height(surface),
-         cairo_image_surface_get_height(shown_)});
+        {std::int64_t(y) + std::max(height, 0), cairo_image_surface_get_height(surface), shownHeight_});
     x = std::max(x, 0);
     y = std::max(y, 0);
     if (right <= x || bottom <= y) return;
     width = int(right - x);
     height = int(bottom - y);
     cairo_surface_flush(surface);
-    copyRect(surface, shown_, x, y, width, height);
-    gtk_widget_queue_draw_area(area_, x, y, width, height);
+    if (!uploadToPixmap(surface, shown_, x, y, width, height)) copyRect(surface, shown_, x, y, width, height);
+    if (!copyToWindow(shown_, gtk_widget_get_window(window_), x, y, width, height))
+        gtk_widget_queue_draw_area(area_, x, y, width, height);
 }
 
 void NativeWindow::draw(cairo_t* cr) const {

@@ -1,7 +1,9 @@
 #pragma once
 // One top-level window of ours on the GTK display: a GtkWindow holding a drawing
 // area of the exact client size, and our copy of the pixels last presented, which
-// the area's draw handler shows.
+// the area's draw handler shows. The copy is kept where the window's pixels live,
+// on the X server, wherever GDK can: a present sends only what changed, and every
+// draw after it is a copy within the server instead of sending the whole window.
 
 #include <gtk/gtk.h>
 
@@ -49,6 +51,8 @@ private:
     GtkWidget* window_ = nullptr;
     GtkWidget* area_ = nullptr;
     cairo_surface_t* shown_ = nullptr;  // client size, what the screen shows
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
 };
 
 }  // namespace display::gtk
