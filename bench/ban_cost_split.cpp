@@ -1,5 +1,5 @@
 // Where the time of a ban of a small picture goes, beside the ban itself
-// (bench_desk_real_pictures): the decode alone, the repaint of the slot that it
+// (bench_desk_real_pictures): the decode alone and its premultiplication, the repaint of the slot that it
 // causes once the picture is decoded and reduced.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include "bench/support/bench_pictures.h"
 #include "bench/support/bench_program.h"
 #include "platform/imaging/picture_decoder.h"
+#include "platform/imaging/pixbuf_surface.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
 #include "platform/win32/win32.h"
@@ -40,6 +41,21 @@ void BM_DecodeAlone(benchmark::State& state) {
 BENCHMARK(BM_DecodeAlone)
     ->ArgsProduct({{int(Kind::Flat), int(Kind::PhotoLike), int(Kind::Noise)}, {256}})
     ->Unit(benchmark::kMillisecond);
+
+// The premultiplication of a decoded 256x256 picture, row by row where it lies,
+// as the decoder does while the loader fills the rows.
+void BM_PremultiplyInPlace(benchmark::State& state) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, true, 8, 256, 256);
+    gdk_pixbuf_fill(pixbuf, 0x80C0E0A0u);
+    for (auto _ : state) {
+        for (int row = 0; row < 256; ++row)
+            imaging::detail::convertRowInPlace(pixbuf, row);
+        benchmark::ClobberMemory();
+    }
+    g_object_unref(pixbuf);
+    state.SetItemsProcessed(state.iterations() * 256 * 256);
+}
+BENCHMARK(BM_PremultiplyInPlace)->Unit(benchmark::kMicrosecond);
 
 // The area of "bp前台" that a ban of the first survivor slot repaints, the picture
 // already decoded and reduced: what a ban costs beyond its decode and reduction.

@@ -35,22 +35,22 @@ inline std::uint32_t fromRgbaWord(std::uint32_t p) {
 }
 
 #if defined(__SSE2__)
-// Four pixels at once, each channel in a 16-bit lane: the same rounding as
-// premultiply, whose intermediate values never exceed 16 bits. Blue and red swap
-// places, and alpha is multiplied by 255, which leaves it as it is.
-inline __m128i premultiplyHalf(__m128i rgba16) {
+// Two pixels, one channel in each 16-bit lane, blue and red swapped: c * a + 0x80
+// never exceeds 16 bits, and taking the high half of its product with 257 rounds
+// exactly as premultiply does. Alpha comes out wrong here and is put back whole.
+inline __m128i premultiplyTwo(__m128i rgba16) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m128i bgra = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    alpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(bgra, alpha), _mm_set1_epi16(0x80));
-    return _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(t, 8), t), 8);
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 inline __m128i premultiplyFour(__m128i rgba) {
     const __m128i zero = _mm_setzero_si128();
-    return _mm_packus_epi16(premultiplyHalf(_mm_unpacklo_epi8(rgba, zero)),
-                            premultiplyHalf(_mm_unpackhi_epi8(rgba, zero)));
+    const __m128i converted = _mm_packus_epi16(premultiplyTwo(_mm_unpacklo_epi8(rgba, zero)),
+                                               premultiplyTwo(_mm_unpackhi_epi8(rgba, zero)));
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alphaBytes, converted), _mm_and_si128(alphaBytes, rgba));
 }
 #endif
 
