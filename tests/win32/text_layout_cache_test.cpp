@@ -126,6 +126,56 @@ TEST_F(TextLayoutCacheTest, DrawnTextIsByteForByteALayoutMadeOnTheTarget) {
     }
 }
 
+std::vector<std::uint32_t> colours(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    std::vector<std::uint32_t> out;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                 std::ptrdiff_t(y) * cairo_image_surface_get_stride(s));
+        for (int x = 0; x < w; ++x) out.push_back(row[x] & 0xFFFFFFu);
+    }
+    return out;
+}
+
+// A window's pixels are RGB24, the measuring context's ARGB32: text drawn through
+// a child window's DC equals a layout made on the window's surface itself.
+TEST_F(TextLayoutCacheTest, TextOnAWindowIsByteForByteALayoutMadeOnItsSurface) {
+    const LOGFONTA f = logFont("微软雅黑", 22, FW_BOLD);
+    HWND top = popup(0, 0, 200, 100, nullptr, WhiteClass);
+    HWND c = make(top, WS_CHILD | WS_VISIBLE, 31, 17, 150, 60, nullptr, WhiteClass);
+    pump();
+    const char* text = "监管者 Hu 3";
+    HDC dc = GetDC(c);
+    HFONT font = CreateFontIndirectA(&f);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(20, 40, 200));
+    RECT r{0, 0, 150, 60};
+    DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+    TextOutA(dc, 5, 30, text, int(std::strlen(text)));
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    ReleaseDC(c, dc);
+
+    cairo_surface_t* window = bridge::topLevelSurface(top);
+    ASSERT_EQ(cairo_image_surface_get_format(window), CAIRO_FORMAT_RGB24);
+    cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 100);
+    cairo_t* cr = cairo_create(reference);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    drawOnTarget(reference, f, text, 31, 17, 31, 17, -1, PANGO_ALIGN_LEFT);
+    drawOnTarget(reference, f, text, 31, 17, 36, 47, -1, PANGO_ALIGN_LEFT);
+    const auto a = colours(window), b = colours(reference);
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && ++differ <= 8)
+            ADD_FAILURE() << "at " << i % 200 << "," << i / 200 << ": " << std::hex << a[i] << " instead of " << b[i];
+    EXPECT_EQ(differ, 0);
+    cairo_surface_destroy(reference);
+}
+
 TEST_F(TextLayoutCacheTest, TheSameTextInTheSameFontIsLaidOutOnce) {
     Canvas c(200, 40, logFont("微软雅黑", 16));
     RECT r{0, 0, 200, 40};
@@ -232,12 +282,14 @@ TEST_F(TextLayoutCacheTest, TextOutsideTheClipIsSkippedWithoutLosingAPixel) {
         SCOPED_TRACE(d.name);
         auto draw = [&](Canvas& c) {
             RECT r{30, 10, 110, 40};
-            if (d.textOut) TextOutA(c.dc, 20, 8, "Wg比分", -1);
-            else DrawTextA(c.dc, "Wg比分", -1, &r, d.format);
+            const std::string text = "Wg比分";
+            if (d.textOut) TextOutA(c.dc, 20, 8, text.c_str(), int(text.size()));
+            else DrawTextA(c.dc, text.c_str(), -1, &r, d.format);
         };
         Canvas whole(w, h, f);
         draw(whole);
         const auto all = whole.bytes();
+        ASSERT_NE(all, Canvas(w, h, f).bytes());  // something was drawn
         const int stride = cairo_image_surface_get_stride(whole.surface());
         auto sameInside = [&](const Canvas& c, int left, int top, int right, int bottom) {
             const auto got = c.bytes();
