@@ -10,6 +10,7 @@
 
 #include "platform/win32/gdi_state.h"
 #include "platform/win32/text_layout.h"
+#include "platform/win32/text_layout_cache.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_system.h"
 
@@ -190,6 +191,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* font) {
     f->logFont.lfFaceName[sizeof(f->logFont.lfFaceName) - 1] = '\0';
     f->description = fontDescription(f->logFont);
     f->chinese = font->lfCharSet == GB2312_CHARSET || font->lfCharSet == DEFAULT_CHARSET;
+    f->layoutKey = layoutKeyOf(*f);
     return add(std::move(f));
 }
 

@@ -31,7 +31,7 @@ struct GdiObject {
     LOGFONTA logFont;
     PangoFontDescription* description = nullptr;
     bool chinese = true;  // the zh-cn language for pango
-    mutable std::string layoutKey;  // what identifies the font to the text layout cache; made when first needed
+    std::string layoutKey;  // what identifies the font to the text layout cache
 
     ~GdiObject();
 };

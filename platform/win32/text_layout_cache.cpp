@@ -12,20 +12,8 @@ namespace {
 constexpr std::size_t KeptLayouts = 512;
 constexpr std::size_t KeptMetrics = 64;
 
-// Fonts are never changed once made, so what identifies one for layout is worked
-// out once per font object.
-const std::string& fontKey(const GdiObject& font) {
-    if (font.layoutKey.empty()) {
-        char* described = font.description ? pango_font_description_to_string(font.description) : nullptr;
-        font.layoutKey = std::string(described ? described : "") + (font.chinese ? "|zh" : "|") +
-                         (font.logFont.lfUnderline ? "|u" : "|") + (font.logFont.lfStrikeOut ? "|s" : "|");
-        g_free(described);
-    }
-    return font.layoutKey;
-}
-
 std::string requestKey(const TextLayoutRequest& request) {
-    std::string key = fontKey(*request.font);
+    std::string key = request.font->layoutKey;
     key += '\x1f';
     key += std::to_string(request.underlineAt);
     key += '\x1f';
@@ -118,7 +106,7 @@ public:
     ~MetricsCache() { forget(); }
 
     PangoFontMetrics* find(const GdiObject& font) {
-        const std::string& key = fontKey(font);
+        const std::string& key = font.layoutKey;
         if (auto it = kept_.find(key); it != kept_.end()) return it->second;
         if (kept_.size() >= KeptMetrics) forget();
         PangoContext* context = pango_cairo_create_context(measuringContext());
@@ -144,6 +132,14 @@ MetricsCache& metrics() {
 }
 
 }  // namespace
+
+std::string layoutKeyOf(const GdiObject& font) {
+    char* described = font.description ? pango_font_description_to_string(font.description) : nullptr;
+    std::string key = std::string(described ? described : "") + (font.chinese ? "|zh" : "|") +
+                      (font.logFont.lfUnderline ? "|u" : "|") + (font.logFont.lfStrikeOut ? "|s" : "|");
+    g_free(described);
+    return key;
+}
 
 cairo_t* measuringContext() {
     thread_local cairo_t* cr = [] {

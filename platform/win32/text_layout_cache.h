@@ -34,6 +34,10 @@ const LaidOutText& laidOutText(const TextLayoutRequest& request);
 // The font's metrics for its language, kept like the layouts.
 PangoFontMetrics* fontMetrics(const GdiObject& font);
 
+// What identifies a font to the layouts: fonts never change once made, so this is
+// worked out when the font is made.
+std::string layoutKeyOf(const GdiObject& font);
+
 // A cairo context on a 1x1 surface, for measuring and laying out on this thread.
 cairo_t* measuringContext();
 
