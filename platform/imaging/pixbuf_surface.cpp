@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace imaging::detail {
 namespace {
 
@@ -30,24 +34,45 @@ inline std::uint32_t fromRgbaWord(std::uint32_t p) {
     return (a << 24) | ((rb & 0xFF) << 16) | (g << 8) | (rb >> 16);
 }
 
-// A row of 32-bit words converted where it lies: one load and one store per
-// pixel at the same place, which the compiler vectorises.
-void convertRgbaRowInPlace(std::uint32_t* row, int width) {
-    for (int x = 0; x < width; ++x)
-        row[x] = fromRgbaWord(row[x]);
+#if defined(__SSE2__)
+// Two pixels, one channel in each 16-bit lane, blue and red swapped: c * a + 0x80
+// never exceeds 16 bits, and taking the high half of its product with 257 rounds
+// exactly as premultiply does. Alpha comes out wrong here and is put back whole.
+inline __m128i premultiplyTwo(__m128i rgba16) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i bgra = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba16, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(bgra, alpha), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
+}
+
+inline __m128i premultiplyFour(__m128i rgba) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i converted = _mm_packus_epi16(premultiplyTwo(_mm_unpacklo_epi8(rgba, zero)),
+                                               premultiplyTwo(_mm_unpackhi_epi8(rgba, zero)));
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alphaBytes, converted), _mm_and_si128(alphaBytes, rgba));
+}
+#endif
+
+// From RGBA bytes to premultiplied ARGB words; in and out may be the same row.
+void convertRgbaPixels(const guint8* in, std::uint32_t* out, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + std::ptrdiff_t(x) * 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), premultiplyFour(four));
+    }
+#endif
+    for (; x < width; ++x) {
+        std::uint32_t p;
+        std::memcpy(&p, in + std::ptrdiff_t(x) * 4, 4);
+        out[x] = fromRgbaWord(p);
+    }
 }
 
 void convertRgbRow(const guint8* in, std::uint32_t* out, int width) {
     for (int x = 0; x < width; ++x, in += 3)
         out[x] = 0xFF000000u | (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
-}
-
-void convertRgbaRow(const guint8* in, std::uint32_t* out, int width) {
-    for (int x = 0; x < width; ++x, in += 4) {
-        std::uint32_t p;
-        std::memcpy(&p, in, 4);
-        out[x] = fromRgbaWord(p);
-    }
 }
 
 const cairo_user_data_key_t pixbufKey{};
@@ -105,7 +130,7 @@ cairo_surface_t* surfaceFromPixbuf(GdkPixbuf* pixbuf) {
         const guint8* in = from + std::ptrdiff_t(y) * fromStride;
         auto* out = reinterpret_cast<std::uint32_t*>(to + std::ptrdiff_t(y) * toStride);
         if (alpha)
-            convertRgbaRow(in, out, width);
+            convertRgbaPixels(in, out, width);
         else
             convertRgbRow(in, out, width);
     }
@@ -127,8 +152,8 @@ bool convertibleInPlace(const GdkPixbuf* pixbuf) {
 
 void convertRowInPlace(GdkPixbuf* pixbuf, int row) {
     guint8* data = gdk_pixbuf_get_pixels(pixbuf);
-    convertRgbaRowInPlace(reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(row) * gdk_pixbuf_get_rowstride(pixbuf)),
-                          gdk_pixbuf_get_width(pixbuf));
+    guint8* at = data + std::ptrdiff_t(row) * gdk_pixbuf_get_rowstride(pixbuf);
+    convertRgbaPixels(at, reinterpret_cast<std::uint32_t*>(at), gdk_pixbuf_get_width(pixbuf));
 }
 
 cairo_surface_t* surfaceOnConvertedPixbuf(GdkPixbuf* pixbuf) {

@@ -2,12 +2,15 @@
 // system colours.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/win32/gdi_state.h"
 #include "platform/win32/text_layout.h"
+#include "platform/win32/text_layout_cache.h"
 #include "platform/win32/window.h"
 #include "platform/win32/window_system.h"
 
@@ -45,6 +48,29 @@ std::unique_ptr<GdiObject> makePen(COLORREF color, int width, bool null) {
     p->penWidth = std::max(1, width);
     p->null = null;
     return p;
+}
+
+const cairo_user_data_key_t pixelsKey{};
+
+// A fresh GDI bitmap is black. Its pixels are written once, black, instead of
+// being cleared by the allocator and then painted: a picture control makes two
+// bitmaps of its size at every paint.
+cairo_surface_t* blackSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0) return nullptr;
+    const std::size_t words = std::size_t(stride / 4) * std::size_t(height);
+    auto* pixels = static_cast<std::uint32_t*>(std::malloc(words * 4));
+    if (!pixels) return nullptr;
+    std::fill_n(pixels, words, 0xFF000000u);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                             CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(pixels);
+        return nullptr;
+    }
+    return s;
 }
 
 HGDIOBJ addStock(std::unique_ptr<GdiObject> object) {
@@ -165,6 +191,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* font) {
     f->logFont.lfFaceName[sizeof(f->logFont.lfFaceName) - 1] = '\0';
     f->description = fontDescription(f->logFont);
     f->chinese = font->lfCharSet == GB2312_CHARSET || font->lfCharSet == DEFAULT_CHARSET;
+    f->layoutKey = layoutKeyOf(*f);
     return add(std::move(f));
 }
 
@@ -173,17 +200,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
         (long long)width * height > MaxBitmapPixels)
         return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    // A fresh GDI bitmap is black.
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    return addBitmap(s);
+    cairo_surface_t* s = blackSurface(width, height);
+    return s ? addBitmap(s) : nullptr;
 }
 
 BOOL GetBitmapSize(HBITMAP bitmap, SIZE* size) {

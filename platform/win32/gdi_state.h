@@ -6,6 +6,7 @@
 #include <pango/pango.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win32/gdi.h"
@@ -30,6 +31,7 @@ struct GdiObject {
     LOGFONTA logFont;
     PangoFontDescription* description = nullptr;
     bool chinese = true;  // the zh-cn language for pango
+    std::string layoutKey;  // what identifies the font to the text layout cache
 
     ~GdiObject();
 };

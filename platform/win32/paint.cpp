@@ -36,6 +36,7 @@ void damage(Window* w, const Region& areaInTop, bool erase) {
                 POINT o = clientOriginInTop(v);
                 area.translate(int(-o.x), int(-o.y));
                 v->update.unite(area);
+                sys().updatesMayBePending = true;
                 if (erase) v->erase = true;
             }
         }
@@ -115,14 +116,31 @@ void present(Window* top) {
 
 }  // namespace
 
+// Whether any window at all, shown or not, holds an update area; updates are only
+// ever added by damage, which says so.
+bool updatesPending() {
+    System& s = sys();
+    if (!s.updatesMayBePending) return false;
+    for (const auto& [key, w] : s.windows)
+        if (!w->update.empty()) return true;
+    s.updatesMayBePending = false;
+    return false;
+}
+
 bool anyDamage() {
+    const bool updates = updatesPending();
     for (HWND t : sys().topLevels)
-        if (Window* top = find(t); top && (treeDamaged(top) || ((top->style & WS_VISIBLE) && !top->presentDamage.empty())))
+        if (Window* top = find(t);
+            top && ((updates && treeDamaged(top)) || ((top->style & WS_VISIBLE) && !top->presentDamage.empty())))
             return true;
     return false;
 }
 
 bool paintAll() {
+    if (!updatesPending()) {
+        presentAll();
+        return false;
+    }
     bool painted = false;
     std::vector<HWND> tops = sys().topLevels;
     for (HWND t : tops)

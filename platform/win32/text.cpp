@@ -9,6 +9,7 @@
 
 #include "platform/win32/gdi_state.h"
 #include "platform/win32/text_layout.h"
+#include "platform/win32/text_layout_cache.h"
 
 namespace win32 {
 namespace detail {
@@ -47,17 +48,6 @@ const GdiObject* fontOf(DeviceContext* dc) {
     return findObject(GetStockObject(DEFAULT_GUI_FONT), GdiObject::Kind::Font);
 }
 
-// A context for measuring when the DC draws nowhere.
-cairo_t* measuringContext() {
-    thread_local cairo_t* cr = [] {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        cairo_t* c = cairo_create(s);
-        cairo_surface_destroy(s);
-        return c;
-    }();
-    return cr;
-}
-
 std::string takeText(LPCSTR text, int length) {
     std::size_t n = length < 0 ? std::strlen(text) : strnlen(text, std::size_t(length));
     std::string s(text, n);
@@ -83,41 +73,37 @@ std::string stripPrefix(const std::string& in, int* underlineAt) {
     return out;
 }
 
-struct Layout {
-    PangoLayout* layout = nullptr;
-    explicit Layout(cairo_t* cr, const GdiObject* font, const std::string& text, int underlineAt = -1) {
-        layout = pango_cairo_create_layout(cr);
-        pango_layout_set_font_description(layout, font->description);
-        PangoAttrList* attrs = pango_attr_list_new();
-        if (font->chinese) pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string("zh-cn")));
-        if (font->logFont.lfUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (font->logFont.lfStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-        if (underlineAt >= 0) {
-            PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-            a->start_index = guint(underlineAt);
-            a->end_index = guint(g_utf8_next_char(text.data() + underlineAt) - text.data());
-            pango_attr_list_insert(attrs, a);
-        }
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-        pango_layout_set_text(layout, text.data(), int(text.size()));
-    }
-    ~Layout() { g_object_unref(layout); }
-    Layout(const Layout&) = delete;
-    Layout& operator=(const Layout&) = delete;
-    PangoRectangle logical() const {
-        PangoRectangle r;
-        pango_layout_get_pixel_extents(layout, nullptr, &r);
-        return r;
-    }
-};
-
 void setColor(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
-void show(cairo_t* cr, DeviceContext* dc, const Layout& layout, int x, int y) {
-    PangoRectangle r = layout.logical();
+// Where the text can leave pixels, in surface coordinates: its ink, its logical
+// box (filled when the background is opaque), and a margin for antialiasing and hinting.
+cairo_rectangle_int_t reach(const LaidOutText& text, int x, int y) {
+    constexpr int margin = 4;
+    const PangoRectangle& ink = text.ink;
+    const PangoRectangle& box = text.logical;
+    int left = std::min(ink.x, box.x), top = std::min(ink.y, box.y);
+    int right = std::max(ink.x + ink.width, box.x + box.width);
+    int bottom = std::max(ink.y + ink.height, box.y + box.height);
+    return {x + left - margin, y + top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
+}
+
+bool reachesClip(const Target& t, const LaidOutText& text, int x, int y,
+                 const RECT* cut) {
+    cairo_rectangle_int_t r = reach(text, x + t.originX, y + t.originY);
+    if (cut) {
+        Region area = Region::fromRect(*cut);
+        area.translate(t.originX, t.originY);
+        area.intersect(r.x, r.y, r.width, r.height);
+        area.intersect(t.clip);
+        return !area.empty();
+    }
+    return cairo_region_contains_rectangle(t.clip.get(), &r) != CAIRO_REGION_OVERLAP_OUT;
+}
+
+void show(cairo_t* cr, DeviceContext* dc, const LaidOutText& text, int x, int y) {
+    const PangoRectangle& r = text.logical;
     if (dc->bkMode == OPAQUE) {
         setColor(cr, dc->bkColor);
         cairo_rectangle(cr, x + r.x, y + r.y, r.width, r.height);
@@ -125,7 +111,7 @@ void show(cairo_t* cr, DeviceContext* dc, const Layout& layout, int x, int y) {
     }
     setColor(cr, dc->textColor);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout.layout);
+    pango_cairo_show_layout(cr, text.layout);
 }
 
 }  // namespace
@@ -136,52 +122,48 @@ using namespace detail;
 int DrawTextA(HDC hdc, LPCSTR text, int length, RECT* rect, UINT format) {
     DeviceContext* dc = findDc(hdc);
     if (!dc || !text || !rect) return 0;
-    std::string s = takeText(text, length);
+    TextLayoutRequest request{fontOf(dc), takeText(text, length)};
+    std::string& s = request.text;
     if (format & DT_SINGLELINE) {
         s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
         std::replace(s.begin(), s.end(), '\n', ' ');
     }
-    int underlineAt = -1;
-    if (!(format & DT_NOPREFIX)) s = stripPrefix(s, &underlineAt);
+    if (!(format & DT_NOPREFIX)) s = stripPrefix(s, &request.underlineAt);
 
-    bool measureOnly = format & DT_CALCRECT;
-    Target t = measureOnly ? Target{} : resolve(dc);
-    cairo_t* cr = t.surface ? createContext(t) : cairo_reference(measuringContext());
-    Layout layout(cr, fontOf(dc), s, underlineAt);
     int width = int(rect->right - rect->left), height = int(rect->bottom - rect->top);
     bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
-    if (wrap) {
-        pango_layout_set_width(layout.layout, std::max(0, width) * PANGO_SCALE);
-        pango_layout_set_wrap(layout.layout, PANGO_WRAP_WORD_CHAR);
-    }
-    PangoAlignment alignment = (format & DT_CENTER)  ? PANGO_ALIGN_CENTER
-                               : (format & DT_RIGHT) ? PANGO_ALIGN_RIGHT
-                                                     : PANGO_ALIGN_LEFT;
-    pango_layout_set_alignment(layout.layout, alignment);
-    PangoRectangle r = layout.logical();
-    int textWidth = r.width, textHeight = r.height;
+    if (wrap) request.wrapWidth = std::max(0, width);
+    request.alignment = (format & DT_CENTER)  ? PANGO_ALIGN_CENTER
+                        : (format & DT_RIGHT) ? PANGO_ALIGN_RIGHT
+                                              : PANGO_ALIGN_LEFT;
+    const LaidOutText& laidOut = laidOutText(request);
+    int textWidth = laidOut.logical.width, textHeight = laidOut.logical.height;
 
-    if (measureOnly) {
-        cairo_destroy(cr);
+    if (format & DT_CALCRECT) {
         if (!wrap || textWidth > width) rect->right = rect->left + textWidth;
         rect->bottom = rect->top + textHeight;
         return textHeight;
     }
-    if (t.surface && !t.clip.empty()) {
-        int x = int(rect->left);
-        if (!wrap) {
-            if (format & DT_CENTER) x += (width - textWidth) / 2;
-            else if (format & DT_RIGHT) x = int(rect->right) - textWidth;
-        }
-        int y = int(rect->top);
-        if (format & DT_VCENTER) y += (height - textHeight) / 2;
-        else if (format & DT_BOTTOM) y = int(rect->bottom) - textHeight;
-        if (!(format & DT_NOCLIP)) {
-            cairo_rectangle(cr, rect->left, rect->top, width, height);
-            cairo_clip(cr);
-        }
-        show(cr, dc, layout, x, y);
+    Target t = resolve(dc);
+    if (!t.surface || t.clip.empty()) return textHeight;
+    int x = int(rect->left);
+    if (!wrap) {
+        if (format & DT_CENTER) x += (width - textWidth) / 2;
+        else if (format & DT_RIGHT) x = int(rect->right) - textWidth;
     }
+    int y = int(rect->top);
+    if (format & DT_VCENTER) y += (height - textHeight) / 2;
+    else if (format & DT_BOTTOM) y = int(rect->bottom) - textHeight;
+    const bool cut = !(format & DT_NOCLIP);
+    // A caption wholly outside what is being painted leaves nothing: most of a
+    // window's captions lie outside the small area that a change repaints.
+    if (!reachesClip(t, laidOut, x, y, cut ? rect : nullptr)) return textHeight;
+    cairo_t* cr = createContext(t);
+    if (cut) {
+        cairo_rectangle(cr, rect->left, rect->top, width, height);
+        cairo_clip(cr);
+    }
+    show(cr, dc, laidOut, x, y);
     cairo_destroy(cr);
     return textHeight;
 }
@@ -191,11 +173,10 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     if (!dc || !text || length < 0) return FALSE;
     Target t = resolve(dc);
     if (!t.surface || t.clip.empty()) return TRUE;
+    const LaidOutText& laidOut = laidOutText({fontOf(dc), takeText(text, length)});
+    if (!reachesClip(t, laidOut, x, y, nullptr)) return TRUE;
     cairo_t* cr = createContext(t);
-    {
-        Layout layout(cr, fontOf(dc), takeText(text, length));
-        show(cr, dc, layout, x, y);
-    }
+    show(cr, dc, laidOut, x, y);
     cairo_destroy(cr);
     return TRUE;
 }
@@ -203,25 +184,19 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, SIZE* size) {
     DeviceContext* dc = findDc(hdc);
     if (!dc || !text || length < 0 || !size) return FALSE;
-    Layout layout(measuringContext(), fontOf(dc), takeText(text, length));
-    PangoRectangle r = layout.logical();
-    size->cx = r.width;
-    size->cy = r.height;
+    const LaidOutText& laidOut = laidOutText({fontOf(dc), takeText(text, length)});
+    size->cx = laidOut.logical.width;
+    size->cy = laidOut.logical.height;
     return TRUE;
 }
 
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics) {
     DeviceContext* dc = findDc(hdc);
     if (!dc || !metrics) return FALSE;
-    const GdiObject* font = fontOf(dc);
-    PangoContext* context = pango_cairo_create_context(measuringContext());
-    PangoLanguage* language = font->chinese ? pango_language_from_string("zh-cn") : nullptr;
-    PangoFontMetrics* m = pango_context_get_metrics(context, font->description, language);
+    PangoFontMetrics* m = fontMetrics(*fontOf(dc));
     metrics->tmAscent = PANGO_PIXELS(pango_font_metrics_get_ascent(m));
     metrics->tmDescent = PANGO_PIXELS(pango_font_metrics_get_descent(m));
     metrics->tmHeight = metrics->tmAscent + metrics->tmDescent;
-    pango_font_metrics_unref(m);
-    g_object_unref(context);
     return TRUE;
 }
 
@@ -229,8 +204,8 @@ std::string ResolvedFontFamily(HFONT font, const char* sampleText) {
     GdiObject* f = findObject(font, GdiObject::Kind::Font);
     if (!f) return {};
     std::string sample = sampleText && *sampleText ? takeText(sampleText, -1) : "A";
-    Layout layout(measuringContext(), f, sample);
-    PangoLayoutLine* line = pango_layout_get_line_readonly(layout.layout, 0);
+    const LaidOutText& laidOut = laidOutText({f, sample});
+    PangoLayoutLine* line = pango_layout_get_line_readonly(laidOut.layout, 0);
     if (!line || !line->runs) return {};
     auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
     PangoFontDescription* d = pango_font_describe(run->item->analysis.font);

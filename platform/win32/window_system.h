@@ -112,6 +112,10 @@ struct System {
     std::vector<std::unique_ptr<Window>> graveyard;  // destroyed, freed when dispatch unwinds
     std::vector<std::shared_ptr<WindowClass>> classes;
     std::vector<HWND> topLevels;  // bottom first
+    // False only when no window, shown or hidden, holds an update area: the loop asks
+    // after every message whether anything waits to be painted, and the answer is
+    // nearly always no.
+    bool updatesMayBePending = false;
 
     std::mutex queueMutex;  // PostMessageA may come from another thread
     std::deque<QueueEntry> queue;

@@ -162,6 +162,22 @@ TEST_F(Canvas, EdgesOfTheRectangleAreWholeAndNothingSpillsOver) {
         EXPECT_EQ(pixelAt(surface, x, y), 0xFF000000u) << x << "," << y;
 }
 
+// Every step of a reduction writes every pixel of the copy it makes: a uniform
+// picture stays exactly uniform through halvings, odd sides and the last step.
+TEST_F(Canvas, AUniformPictureStaysUniformThroughEveryStepOfAReduction) {
+    cairo_surface_t* red = solid(701, 519, 0xFFFF0000);
+    for (auto [w, h] : {std::pair{72, 72}, {41, 41}, {37, 11}, {70, 52}, {1, 1}}) {
+        fill(0, 0, 0);
+        imaging::drawScaled(cr, red, 0, 0, w, h);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                wrong += pixelAt(surface, x, y) != 0xFFFF0000u;
+        EXPECT_EQ(wrong, 0) << w << "x" << h;
+    }
+    cairo_surface_destroy(red);
+}
+
 TEST_F(Canvas, BadArgumentsDrawNothing) {
     fill(0, 0, 0);
     cairo_surface_t* red = solid(3, 3, 0xFFFF0000);

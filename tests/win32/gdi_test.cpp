@@ -1,5 +1,8 @@
 // DCs, bitmaps, blits, objects, drawing and clipping.
 
+#include <cstdint>
+#include <cstring>
+
 #include "tests/win32/win32_fixture.h"
 
 namespace win32::testing {
@@ -105,6 +108,29 @@ TEST_F(GdiTest, CompatibleBitmapsAreBlackAndBoundedInSize) {
     }
     EXPECT_EQ(CreateCompatibleBitmap(reinterpret_cast<HDC>(std::uintptr_t(99)), 5, 5), nullptr);
     DeleteDC(dc);
+}
+
+// Every byte, alpha included: a picture control composes on these bitmaps, and
+// what shows through them depends on their alpha.
+TEST_F(GdiTest, AFreshBitmapIsOpaqueBlackInEveryByte) {
+    for (auto [w, h] : {std::pair{1, 1}, {3, 7}, {97, 131}, {1440, 810}}) {
+        HBITMAP b = CreateCompatibleBitmap(nullptr, w, h);
+        ASSERT_NE(b, nullptr);
+        cairo_surface_t* s = bridge::bitmapSurface(b);
+        ASSERT_EQ(cairo_image_surface_get_format(s), CAIRO_FORMAT_ARGB32);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, data + std::ptrdiff_t(y) * stride + x * 4, 4);
+                wrong += p != 0xFF000000u;
+            }
+        EXPECT_EQ(wrong, 0) << w << "x" << h;
+        DeleteObject(b);
+    }
 }
 
 TEST_F(GdiTest, SelectObjectReturnsThePreviousOfItsKind) {

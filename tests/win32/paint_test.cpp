@@ -259,6 +259,24 @@ TEST_F(PaintTest, HiddenWindowsAreNotPaintedAndHidingRepaintsBeneath) {
     EXPECT_EQ(surfacePixel(top, 15, 15), Green);
 }
 
+// The loop's quick "nothing to paint" must count the update areas of hidden
+// windows too: made visible by a style change alone, which damages nothing, the
+// window is painted from the area it kept.
+TEST_F(PaintTest, AnUpdateAreaKeptWhileHiddenIsPaintedWhenShown) {
+    HWND top = popup(0, 0, 100, 100, fillOnPaint(Red));
+    HWND c = child(top, 10, 10, 20, 20, fillOnPaint(Green));
+    pump();
+    InvalidateRect(c, nullptr, FALSE);
+    SetWindowLongA(c, GWL_STYLE, GetWindowLongA(c, GWL_STYLE) & ~LONG(WS_VISIBLE));
+    messageLog().clear();
+    pump();
+    pump();
+    EXPECT_EQ(count(c, WM_PAINT), 0);
+    SetWindowLongA(c, GWL_STYLE, GetWindowLongA(c, GWL_STYLE) | LONG(WS_VISIBLE));
+    pump();
+    EXPECT_EQ(count(c, WM_PAINT), 1);
+}
+
 TEST_F(PaintTest, MovingAChildRepaintsBothPlaces) {
     HWND top = popup(0, 0, 100, 100, fillOnPaint(Red));
     HWND c = child(top, 0, 0, 10, 10, fillOnPaint(Green));
