@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace imaging::detail {
 namespace {
@@ -24,9 +25,22 @@ Cache& cache() {
     return *instance;
 }
 
+// The shared bytes of the scope open on this thread, if any.
+thread_local std::shared_ptr<const std::vector<std::uint8_t>> scopeBytes;
+
 bool sameBytes(const DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
-    return picture.bytes.size() == bytes.size() &&
-           (bytes.empty() || std::memcmp(picture.bytes.data(), bytes.data(), bytes.size()) == 0);
+    const std::vector<std::uint8_t>& own = *picture.bytes;
+    if (own.size() != bytes.size())
+        return false;
+    // The picture's bytes never change, so the same place holds the same bytes.
+    return bytes.empty() || own.data() == bytes.data() || std::memcmp(own.data(), bytes.data(), bytes.size()) == 0;
+}
+
+// The bytes a newly findable picture keeps: the scope's own when these are they.
+std::shared_ptr<const std::vector<std::uint8_t>> keptBytes(std::span<const std::uint8_t> bytes) {
+    if (scopeBytes && scopeBytes->data() == bytes.data() && scopeBytes->size() == bytes.size())
+        return scopeBytes;
+    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
 }
 
 // Under the cache's lock.
@@ -84,7 +98,7 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
         std::lock_guard guard(c.lock);
         earlier = findLocked(c, bytes, hash);
         if (!earlier) {
-            picture->bytes.assign(bytes.begin(), bytes.end());
+            picture->bytes = keptBytes(bytes);
             picture->hash = hash;
             picture->self = picture;
             picture->cached = true;
@@ -94,6 +108,11 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
     }
     return earlier;  // ours is released here, outside the lock
 }
+
+SharedBytesScope::SharedBytesScope(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
+    : outer_(std::exchange(scopeBytes, std::move(bytes))) {}
+
+SharedBytesScope::~SharedBytesScope() { scopeBytes = std::move(outer_); }
 
 std::size_t decodedPicturesAlive() {
     Cache& c = cache();

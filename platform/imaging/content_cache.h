@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/imaging/decoded_picture.h"
 
@@ -21,6 +22,20 @@ std::shared_ptr<DecodedPicture> findDecoded(std::span<const std::uint8_t> bytes,
 // the same bytes meanwhile, gives that picture instead, so that all share one.
 std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> picture,
                                             std::span<const std::uint8_t> bytes, std::size_t hash);
+
+// While one lives on a thread, the bytes decoded there that are exactly these are
+// kept by sharing their storage, never changed, instead of by a copy; bytes found
+// to lie where a live picture's own bytes lie are known equal without comparing.
+class SharedBytesScope {
+public:
+    explicit SharedBytesScope(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    ~SharedBytesScope();
+    SharedBytesScope(const SharedBytesScope&) = delete;
+    SharedBytesScope& operator=(const SharedBytesScope&) = delete;
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> outer_;
+};
 
 // How many decoded pictures are findable now.
 std::size_t decodedPicturesAlive();

@@ -35,8 +35,9 @@ struct DecodedPicture {
     const int height;
     int frames;
 
-    // Set by the content cache while the picture is findable there.
-    std::vector<std::uint8_t> bytes;
+    // Set by the content cache while the picture is findable there: the bytes it
+    // was decoded from, never changed, shared with their owner when it shares them.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     std::size_t hash = 0;
     bool cached = false;
     std::weak_ptr<DecodedPicture> self;
