@@ -26,10 +26,11 @@ Cache& cache() {
 }
 
 // The shared bytes of the scope open on this thread, if any.
-thread_local std::shared_ptr<const std::vector<std::uint8_t>> scopeBytes;
+thread_local std::shared_ptr<const std::uint8_t> scopeHolder;
+thread_local std::span<const std::uint8_t> scopeBytes;
 
 bool sameBytes(const DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
-    const std::vector<std::uint8_t>& own = *picture.bytes;
+    const std::span<const std::uint8_t> own = picture.bytes;
     if (own.size() != bytes.size())
         return false;
     // The picture's bytes never change, so the same place holds the same bytes.
@@ -37,10 +38,16 @@ bool sameBytes(const DecodedPicture& picture, std::span<const std::uint8_t> byte
 }
 
 // The bytes a newly findable picture keeps: the scope's own when these are they.
-std::shared_ptr<const std::vector<std::uint8_t>> keptBytes(std::span<const std::uint8_t> bytes) {
-    if (scopeBytes && scopeBytes->data() == bytes.data() && scopeBytes->size() == bytes.size())
-        return scopeBytes;
-    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+void keepBytes(DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
+    if (scopeHolder && scopeBytes.data() == bytes.data() && scopeBytes.size() == bytes.size()) {
+        picture.bytesHolder = scopeHolder;
+        picture.bytes = bytes;
+        return;
+    }
+    std::shared_ptr<std::uint8_t[]> copy = std::make_shared_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    picture.bytes = std::span<const std::uint8_t>(copy.get(), bytes.size());
+    picture.bytesHolder = std::shared_ptr<const std::uint8_t>(std::move(copy), picture.bytes.data());
 }
 
 // Under the cache's lock.
@@ -98,7 +105,7 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
         std::lock_guard guard(c.lock);
         earlier = findLocked(c, bytes, hash);
         if (!earlier) {
-            picture->bytes = keptBytes(bytes);
+            keepBytes(*picture, bytes);
             picture->hash = hash;
             picture->self = picture;
             picture->cached = true;
@@ -109,10 +116,13 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
     return earlier;  // ours is released here, outside the lock
 }
 
-SharedBytesScope::SharedBytesScope(std::shared_ptr<const std::vector<std::uint8_t>> bytes)
-    : outer_(std::exchange(scopeBytes, std::move(bytes))) {}
+SharedBytesScope::SharedBytesScope(std::shared_ptr<const std::uint8_t> holder, std::span<const std::uint8_t> bytes)
+    : outerHolder_(std::exchange(scopeHolder, std::move(holder))), outerBytes_(std::exchange(scopeBytes, bytes)) {}
 
-SharedBytesScope::~SharedBytesScope() { scopeBytes = std::move(outer_); }
+SharedBytesScope::~SharedBytesScope() {
+    scopeHolder = std::move(outerHolder_);
+    scopeBytes = outerBytes_;
+}
 
 std::size_t decodedPicturesAlive() {
     Cache& c = cache();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/imaging/decoded_picture.h"
 
@@ -28,13 +27,15 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
 // to lie where a live picture's own bytes lie are known equal without comparing.
 class SharedBytesScope {
 public:
-    explicit SharedBytesScope(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    // holder keeps bytes alive and unchanged for as long as anyone holds it.
+    SharedBytesScope(std::shared_ptr<const std::uint8_t> holder, std::span<const std::uint8_t> bytes);
     ~SharedBytesScope();
     SharedBytesScope(const SharedBytesScope&) = delete;
     SharedBytesScope& operator=(const SharedBytesScope&) = delete;
 
 private:
-    std::shared_ptr<const std::vector<std::uint8_t>> outer_;
+    std::shared_ptr<const std::uint8_t> outerHolder_;
+    std::span<const std::uint8_t> outerBytes_;
 };
 
 // How many decoded pictures are findable now.

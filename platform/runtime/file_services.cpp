@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <memory>
+#include <optional>
 
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
@@ -49,29 +48,26 @@ void setRunDirectoryForTests(std::string directory) { detail::state().runDirecto
 
 namespace {
 
-// Read a piece at a time through a small buffer that stays in the cache, so that
-// the bytes of a picture file of several megabytes are written once, not cleared
-// first and then written again.
+// Read straight into bytes that are not cleared first: a picture file of several
+// megabytes is then written once.
 PictureBytes readFileAsNamed(const std::string& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return {};
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
     if (std::uint64_t(info.st_size) > MaxFileSize) return {};
-    constexpr std::size_t Piece = 128 * 1024;
-    static thread_local std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[Piece]);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::size_t(info.st_size));
-    const std::size_t expected = std::size_t(info.st_size);
-    while (bytes.size() < expected) {
-        const std::size_t want = std::min(Piece, expected - bytes.size());
-        ssize_t n = ::read(file.get(), buffer.get(), want);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {};
-        if (n == 0) break;  // the file shrank while we read it
-        bytes.insert(bytes.end(), buffer.get(), buffer.get() + n);
-    }
-    return bytes;
+    return PictureBytes::filledBy(std::size_t(info.st_size), [&](std::uint8_t* room) -> std::optional<std::size_t> {
+        const std::size_t expected = std::size_t(info.st_size);
+        std::size_t done = 0;
+        while (done < expected) {
+            ssize_t n = ::read(file.get(), room + done, expected - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;  // the file shrank while we read it
+            done += std::size_t(n);
+        }
+        return done;
+    });
 }
 
 bool exists(const std::string& path) {

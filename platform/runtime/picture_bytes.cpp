@@ -4,11 +4,18 @@
 
 namespace runtime {
 
-// The decoded picture, when it is kept for its content, shares these bytes rather
-// than copying them, and a box given the same bytes again is matched without
-// comparing them.
+PictureBytes::PictureBytes(std::vector<std::uint8_t> bytes) {
+    if (bytes.empty())
+        return;
+    size_ = bytes.size();
+    auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    const std::uint8_t* start = held->data();
+    storage_ = std::shared_ptr<const std::uint8_t>(std::move(held), start);
+}
+
+// A box given the same bytes again is then matched without comparing them.
 imaging::Pixels decodePicture(const PictureBytes& bytes) {
-    imaging::detail::SharedBytesScope shared(bytes.storage());
+    imaging::detail::SharedBytesScope shared(bytes.storage(), bytes.span());
     return imaging::decode(bytes.span());
 }
 

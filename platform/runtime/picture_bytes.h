@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,31 +21,49 @@ public:
     using value_type = std::uint8_t;
     using const_iterator = const std::uint8_t*;
     using iterator = const_iterator;
-    using Storage = std::shared_ptr<const std::vector<std::uint8_t>>;
 
     PictureBytes() = default;
-    PictureBytes(std::vector<std::uint8_t> bytes)  // NOLINT: bytes are bytes, whatever holds them
-        : storage_(bytes.empty() ? nullptr : std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {}
+    PictureBytes(std::vector<std::uint8_t> bytes);  // NOLINT: bytes are bytes, whatever holds them
     PictureBytes(std::initializer_list<std::uint8_t> bytes) : PictureBytes(std::vector<std::uint8_t>(bytes)) {}
 
-    const std::uint8_t* data() const { return storage_ ? storage_->data() : nullptr; }
-    std::size_t size() const { return storage_ ? storage_->size() : 0; }
-    bool empty() const { return size() == 0; }
+    // Room for at most `capacity` bytes, left as the heap gives it, for `fill` to
+    // write into; it answers how many it wrote, or nothing for no bytes at all.
+    template <typename Fill>
+    static PictureBytes filledBy(std::size_t capacity, Fill fill) {
+        if (capacity == 0)
+            return {};
+        std::shared_ptr<std::uint8_t[]> room = std::make_shared_for_overwrite<std::uint8_t[]>(capacity);
+        const std::optional<std::size_t> written = fill(room.get());
+        if (!written || *written == 0)
+            return {};
+        PictureBytes bytes;
+        bytes.size_ = std::min(*written, capacity);
+        const std::uint8_t* start = room.get();
+        bytes.storage_ = std::shared_ptr<const std::uint8_t>(std::move(room), start);
+        return bytes;
+    }
+
+    const std::uint8_t* data() const { return storage_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     const_iterator begin() const { return data(); }
-    const_iterator end() const { return data() + size(); }
-    std::span<const std::uint8_t> span() const { return {data(), size()}; }
+    const_iterator end() const { return data() + size_; }
+    std::span<const std::uint8_t> span() const { return {data(), size_}; }
 
     // What holds the bytes, for those who keep them beyond this value.
-    const Storage& storage() const { return storage_; }
+    const std::shared_ptr<const std::uint8_t>& storage() const { return storage_; }
 
     friend bool operator==(const PictureBytes& a, const PictureBytes& b) {
-        return a.storage_ == b.storage_ || std::ranges::equal(a.span(), b.span());
+        return (a.storage_ == b.storage_ && a.size_ == b.size_) || std::ranges::equal(a.span(), b.span());
     }
 
 private:
-    Storage storage_;
+    std::shared_ptr<const std::uint8_t> storage_;
+    std::size_t size_ = 0;
 };
 
+// Decodes as imaging::decode does; a picture kept for its content shares these
+// bytes instead of copying them.
 imaging::Pixels decodePicture(const PictureBytes& bytes);
 
 }  // namespace runtime
