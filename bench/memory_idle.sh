@@ -15,7 +15,7 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"
 e2e_start_xvfb
 e2e_launch "$bpdesk"
 e2e_find_window 'bp前台' >/dev/null
-sleep 1  # let the first paints and presents settle
+sleep 3  # let the first paints settle and the freed picture memory go back (2 s after the last)
 rss_kb="$(awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_APP_PID/status")"
 ticks_per_second="$(getconf CLK_TCK)"
 before="$(e2e_cpu_ticks)"

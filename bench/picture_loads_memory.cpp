@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     runtime::setRunDirectoryForTests(root.string());
     app::startProgram();
     drive::pump();
+    imaging::detail::waitForReturnedMemory();  // what start-up freed goes back once it is quiet
     const long started = residentKilobytes();
 
     // Warm up: fonts, caches and a picture in every slot before measuring.

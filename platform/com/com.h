@@ -33,7 +33,9 @@ constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
 
 // Blocks are entries of a checked table; GlobalLock of a bad handle gives nullptr.
-// A block of 0 bytes still locks to a valid address. Fixed blocks never move, so
+// A block of 0 bytes still locks to a valid address. A new block holds zeros only
+// with GMEM_ZEROINIT, otherwise whatever the heap had; the part that a block grows
+// by always reads as zeros. Fixed blocks never move, so
 // they cannot grow beyond their size; movable ones grow while they are unlocked.
 constexpr std::size_t MaxGlobalBlockBytes = std::size_t(1) << 31;
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);  // nullptr when it cannot be had

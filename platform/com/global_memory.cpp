@@ -37,16 +37,21 @@ Block* find(HGLOBAL handle) {
 }
 
 // Never less than one byte, so that even an empty block locks to a real address.
-std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
+// Left as the heap gives it unless zeros are asked for: a block made for a picture
+// file is overwritten by the file at once, and clearing megabytes first would cost
+// as much as the copy.
+std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes, bool zeroed) {
     if (bytes > MaxGlobalBlockBytes)
         return nullptr;
-    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes == 0 ? 1 : bytes]());
+    const std::size_t n = bytes == 0 ? 1 : bytes;
+    return std::unique_ptr<std::uint8_t[]>(zeroed ? new (std::nothrow) std::uint8_t[n]()
+                                                  : new (std::nothrow) std::uint8_t[n]);
 }
 
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes) {
-    auto data = allocate(bytes);
+    auto data = allocate(bytes, (flags & GMEM_ZEROINIT) != 0);
     if (!data)
         return nullptr;
     Table& t = table();
@@ -76,10 +81,11 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, std::size_t bytes, UINT) {
         return nullptr;
     // Room to spare, so that a stream written a little at a time is not copied each time.
     const std::size_t capacity = std::max(bytes, std::min(block->capacity * 2, MaxGlobalBlockBytes));
-    auto data = allocate(capacity);
+    auto data = allocate(capacity, false);
     if (!data)
         return nullptr;
     std::memcpy(data.get(), block->data.get(), block->size);
+    std::memset(data.get() + block->size, 0, bytes - block->size);
     block->data = std::move(data);
     block->size = bytes;
     block->capacity = capacity;

@@ -1,5 +1,6 @@
 #include "platform/imaging/buffer_return.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,8 +15,9 @@ namespace {
 // Smaller pictures are not worth waking a thread for.
 constexpr std::size_t LargePicture = 1 << 20;
 
-// Sleeps until asked, gives free heap pages back, sleeps again; no CPU while
-// nothing is freed. Requests made during a return make one more.
+// Sleeps until a large picture is freed, then until none has been freed for the
+// quiet while, gives the free heap pages back and sleeps again: no CPU while
+// nothing is freed, and none spent between the loads of a busy moment.
 class Returner {
 public:
     Returner() : thread_([this] { run(); }) {}
@@ -24,6 +26,7 @@ public:
         {
             std::lock_guard guard(lock_);
             ++asked_;
+            lastFreed_ = Clock::now();
         }
         wake_.notify_all();
     }
@@ -34,11 +37,25 @@ public:
         done_.wait(guard, [&] { return returned_ >= target; });
     }
 
+    unsigned long returns() {
+        std::lock_guard guard(lock_);
+        return returns_;
+    }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     void run() {
         std::unique_lock guard(lock_);
         for (;;) {
             wake_.wait(guard, [&] { return returned_ < asked_; });
+            // Each free moves the end of the quiet while further out.
+            for (;;) {
+                const Clock::time_point due = lastFreed_ + std::chrono::milliseconds(QuietMillisecondsBeforeReturn);
+                if (Clock::now() >= due)
+                    break;
+                wake_.wait_until(guard, due);
+            }
             const unsigned long target = asked_;
             guard.unlock();
 #if defined(__GLIBC__)
@@ -46,6 +63,7 @@ private:
 #endif
             guard.lock();
             returned_ = target;
+            ++returns_;
             done_.notify_all();
         }
     }
@@ -55,6 +73,8 @@ private:
     std::condition_variable done_;
     unsigned long asked_ = 0;
     unsigned long returned_ = 0;
+    unsigned long returns_ = 0;
+    Clock::time_point lastFreed_;
     std::thread thread_;
 };
 
@@ -88,5 +108,7 @@ void pictureMemoryFreed(std::size_t bytes) {
 }
 
 void waitForReturnedMemory() { returner().waitUntilDone(); }
+
+unsigned long memoryReturns() { return returner().returns(); }
 
 }  // namespace imaging::detail

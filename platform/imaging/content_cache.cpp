@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace imaging::detail {
 namespace {
@@ -24,9 +25,29 @@ Cache& cache() {
     return *instance;
 }
 
+// The shared bytes of the scope open on this thread, if any.
+thread_local std::shared_ptr<const std::uint8_t> scopeHolder;
+thread_local std::span<const std::uint8_t> scopeBytes;
+
 bool sameBytes(const DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
-    return picture.bytes.size() == bytes.size() &&
-           (bytes.empty() || std::memcmp(picture.bytes.data(), bytes.data(), bytes.size()) == 0);
+    const std::span<const std::uint8_t> own = picture.bytes;
+    if (own.size() != bytes.size())
+        return false;
+    // The picture's bytes never change, so the same place holds the same bytes.
+    return bytes.empty() || own.data() == bytes.data() || std::memcmp(own.data(), bytes.data(), bytes.size()) == 0;
+}
+
+// The bytes a newly findable picture keeps: the scope's own when these are they.
+void keepBytes(DecodedPicture& picture, std::span<const std::uint8_t> bytes) {
+    if (scopeHolder && scopeBytes.data() == bytes.data() && scopeBytes.size() == bytes.size()) {
+        picture.bytesHolder = scopeHolder;
+        picture.bytes = bytes;
+        return;
+    }
+    std::shared_ptr<std::uint8_t[]> copy = std::make_shared_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    picture.bytes = std::span<const std::uint8_t>(copy.get(), bytes.size());
+    picture.bytesHolder = std::shared_ptr<const std::uint8_t>(std::move(copy), picture.bytes.data());
 }
 
 // Under the cache's lock.
@@ -84,7 +105,7 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
         std::lock_guard guard(c.lock);
         earlier = findLocked(c, bytes, hash);
         if (!earlier) {
-            picture->bytes.assign(bytes.begin(), bytes.end());
+            keepBytes(*picture, bytes);
             picture->hash = hash;
             picture->self = picture;
             picture->cached = true;
@@ -93,6 +114,14 @@ std::shared_ptr<DecodedPicture> keepDecoded(std::shared_ptr<DecodedPicture> pict
         }
     }
     return earlier;  // ours is released here, outside the lock
+}
+
+SharedBytesScope::SharedBytesScope(std::shared_ptr<const std::uint8_t> holder, std::span<const std::uint8_t> bytes)
+    : outerHolder_(std::exchange(scopeHolder, std::move(holder))), outerBytes_(std::exchange(scopeBytes, bytes)) {}
+
+SharedBytesScope::~SharedBytesScope() {
+    scopeHolder = std::move(outerHolder_);
+    scopeBytes = outerBytes_;
 }
 
 std::size_t decodedPicturesAlive() {

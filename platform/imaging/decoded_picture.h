@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "platform/imaging/picture_decoder.h"
@@ -35,8 +36,10 @@ struct DecodedPicture {
     const int height;
     int frames;
 
-    // Set by the content cache while the picture is findable there.
-    std::vector<std::uint8_t> bytes;
+    // Set by the content cache while the picture is findable there: the bytes it
+    // was decoded from, never changed, shared with their owner when it shares them.
+    std::shared_ptr<const std::uint8_t> bytesHolder;
+    std::span<const std::uint8_t> bytes;
     std::size_t hash = 0;
     bool cached = false;
     std::weak_ptr<DecodedPicture> self;

@@ -55,8 +55,8 @@ void createControl(LoadedWindow& window, const ControlDesc& desc, int id) {
     case ControlKind::FileDialog:
         return;
     case ControlKind::PictureBox:
-        control->picture.assign(desc.picture.begin(), desc.picture.end());
-        control->pixels = imaging::decode(control->picture);
+        control->picture = std::vector<std::uint8_t>(desc.picture.begin(), desc.picture.end());
+        control->pixels = decodePicture(control->picture);
         break;
     case ControlKind::EditBox:
         control->edit = std::make_unique<EditState>();

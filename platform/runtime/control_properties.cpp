@@ -71,7 +71,7 @@ PictureBytes readProperty(ControlRef ref, PictureProperty) {
 void writeProperty(ControlRef ref, PictureProperty, PictureBytes bytes) {
     auto [window, control] = findControl(ref);
     if (!control || control->kind() != ControlKind::PictureBox) return;
-    control->pixels = imaging::decode(bytes);
+    control->pixels = decodePicture(bytes);
     control->picture = std::move(bytes);
     if (control->hwnd) win32::InvalidateRect(control->hwnd, nullptr, win32::FALSE);
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
@@ -47,23 +48,26 @@ void setRunDirectoryForTests(std::string directory) { detail::state().runDirecto
 
 namespace {
 
+// Read straight into bytes that are not cleared first: a picture file of several
+// megabytes is then written once.
 PictureBytes readFileAsNamed(const std::string& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return {};
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
     if (std::uint64_t(info.st_size) > MaxFileSize) return {};
-    PictureBytes bytes(std::size_t(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {};
-        if (n == 0) break;  // the file shrank while we read it
-        done += std::size_t(n);
-    }
-    bytes.resize(done);
-    return bytes;
+    return PictureBytes::filledBy(std::size_t(info.st_size), [&](std::uint8_t* room) -> std::optional<std::size_t> {
+        const std::size_t expected = std::size_t(info.st_size);
+        std::size_t done = 0;
+        while (done < expected) {
+            ssize_t n = ::read(file.get(), room + done, expected - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;  // the file shrank while we read it
+            done += std::size_t(n);
+        }
+        return done;
+    });
 }
 
 bool exists(const std::string& path) {

@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/picture_bytes.h"
 #include "platform/win32/types.h"
 
 namespace runtime {
-
-using PictureBytes = std::vector<std::uint8_t>;
 
 // A control, always named together with its window (form name).
 struct ControlRef {

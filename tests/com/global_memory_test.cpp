@@ -21,8 +21,10 @@ TEST_P(GlobalBlock, FixedAndMovableLockSizeAndFree) {
         EXPECT_EQ(GlobalSize(block), GetParam());
         auto* bytes = static_cast<std::uint8_t*>(GlobalLock(block));
         ASSERT_NE(bytes, nullptr);
-        for (std::size_t i = 0; i < GetParam(); ++i)
-            EXPECT_EQ(bytes[i], 0);
+        if (flags & GMEM_ZEROINIT) {
+            for (std::size_t i = 0; i < GetParam(); ++i)
+                EXPECT_EQ(bytes[i], 0);
+        }
         std::memset(bytes, 0xAB, GetParam());
         GlobalUnlock(block);
         EXPECT_EQ(GlobalFree(block), nullptr);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +111,47 @@ TEST(SharedPixelsLifetime, IdenticalBytesDecodedOnSeveralThreadsAtOnceEndInOnePi
         ASSERT_TRUE(result);
         EXPECT_TRUE(result.sharesPixelsWith(results.front()));
     }
+}
+
+// Bytes whose holder vouches that they never change are kept by holding them, not
+// by a copy: a later picture of the same content still finds them, after the one
+// who gave them has let them go.
+TEST(SharedPixelsLifetime, BytesKeptByTheirHolderOutliveWhoGaveThem) {
+    const Bytes png = testpictures::softNoisePng(48, 32);
+    auto held = std::make_shared<const Bytes>(png);
+    imaging::Pixels first;
+    {
+        imaging::detail::SharedBytesScope scope(std::shared_ptr<const std::uint8_t>(held, held->data()), *held);
+        first = imaging::decode(*held);
+        // The same bytes at the same place, given again, are that picture.
+        EXPECT_TRUE(imaging::decode(*held).sharesPixelsWith(first));
+    }
+    const auto seen = pixelBytes(first);
+    std::weak_ptr<const Bytes> gone = held;
+    held.reset();
+    EXPECT_FALSE(gone.expired());  // the picture holds them now
+    EXPECT_TRUE(imaging::decode(png).sharesPixelsWith(first));
+    Bytes other = png;
+    other[other.size() / 2] ^= 1;  // inside the pixel data: another picture, or none
+    EXPECT_FALSE(imaging::decode(other).sharesPixelsWith(first));
+    EXPECT_EQ(pixelBytes(first), seen);
+    first = imaging::Pixels();
+    EXPECT_TRUE(gone.expired());
+}
+
+// Only the exact bytes of the scope are held; others decoded meanwhile are copied.
+TEST(SharedPixelsLifetime, OtherBytesDecodedInsideAScopeAreCopied) {
+    auto held = std::make_shared<const Bytes>(testpictures::solidPng(8, 8, 0xFF112233));
+    const std::shared_ptr<const std::uint8_t> holder(held, held->data());
+    Bytes other = testpictures::solidPng(9, 9, 0xFF445566);
+    imaging::Pixels picture;
+    {
+        imaging::detail::SharedBytesScope scope(holder, *held);
+        picture = imaging::decode(other);
+    }
+    const Bytes copy = other;
+    std::fill(other.begin(), other.end(), std::uint8_t(0));
+    EXPECT_TRUE(imaging::decode(copy).sharesPixelsWith(picture));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -86,6 +87,27 @@ TEST_F(PictureBytes, EveryFormatThatDecodesIsShown) {
     pump();
     EXPECT_TRUE(near(at(100, 50), 0xFF0000, 12));
     EXPECT_EQ(gdiplus::GdipImagesAlive(), images + 1);
+}
+
+// A block for the bytes is not cleared first: whatever the heap held there before
+// must be overwritten by them, every byte, or the picture would be another.
+TEST_F(PictureBytes, ABlockWhereTheHeapHadOtherBytesHoldsExactlyTheGivenOnes) {
+    const Bytes bytes = testpictures::softNoisePng(64, 48);
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 8; ++i) {  // leave freed blocks of that size full of junk
+            win32::HGLOBAL junk = com::GlobalAlloc(com::GMEM_FIXED, bytes.size());
+            std::memset(com::GlobalLock(junk), 0xA5 + i, bytes.size());
+            com::GlobalUnlock(junk);
+            com::GlobalFree(junk);
+        }
+        picture::GlobalMemoryStream memory;
+        ASSERT_NE(memory.open(bytes, true), nullptr);
+        EXPECT_EQ(memory.getSize(), bytes.size());
+        EXPECT_EQ(memory.getBytes(), bytes);
+    }
+    control.setImageBytes(testpictures::solidPng(32, 32, 0xFF0000FF));
+    pump();
+    EXPECT_TRUE(near(at(100, 50), 0x0000FF, 4));
 }
 
 TEST_F(PictureBytes, TheCallersBytesMayChangeRightAfterwards) {
