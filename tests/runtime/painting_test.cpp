@@ -1,4 +1,6 @@
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/win32/gdi.h"
 #include "platform/win32/window.h"
@@ -23,7 +25,13 @@ std::vector<std::uint8_t> halfBluePicture() {
 
 class Painting : public RuntimeTest {
 protected:
-    std::vector<std::uint8_t> background = halfBluePicture();
+    // A registered form keeps pointing at its picture, as the program's own forms
+    // point at pictures that live as long as it does: later start-ups prepare it.
+    static const std::vector<std::uint8_t>& picture() {
+        static const std::vector<std::uint8_t> bytes = halfBluePicture();
+        return bytes;
+    }
+    std::span<const std::uint8_t> background = picture();
 };
 
 TEST_F(Painting, BackgroundPictureIsStretchedOverTheColour) {
