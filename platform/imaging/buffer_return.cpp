@@ -85,21 +85,32 @@ Returner& returner() {
     return *instance;
 }
 
+// Set while the program's objects are made, before main and so before any
+// thread has allocated: the heap limit below holds only for threads that come
+// after it.
+void limitAllocatorForPictures() {
+#if defined(__GLIBC__)
+    // Fixed, so that the allocator never changes it by itself: pictures up to
+    // 2048x2048 and their files come from the heap and are reused hot; only
+    // what a very large picture needs while it is decoded is mapped apart.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // The heap's top is not cut back at every free, only by the returner.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // One heap for every thread. A thread that decodes ahead would otherwise get
+    // a heap of its own, whose free top the returner cannot give back: such
+    // heaps kept the largest pictures decoded there, tens of megabytes after a
+    // few hundred picks.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+[[maybe_unused]] const bool allocatorLimited = (limitAllocatorForPictures(), true);
+
 }  // namespace
 
 void configureAllocatorForPictures() {
     static std::once_flag once;
-    std::call_once(once, [] {
-#if defined(__GLIBC__)
-        // Fixed, so that the allocator never changes it by itself: pictures up to
-        // 2048x2048 and their files come from the heap and are reused hot; only
-        // what a very large picture needs while it is decoded is mapped apart.
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        // The heap's top is not cut back at every free, only by the returner.
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-        returner();
-    });
+    std::call_once(once, [] { returner(); });
 }
 
 void pictureMemoryFreed(std::size_t bytes) {
