@@ -5,8 +5,7 @@
 // start-up, flat within 2 MB over the loads. Built with the benchmarks but run by
 // hand (bench/memory_idle.sh runs it).
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_run.h"
 #include "bench/support/bench_pictures.h"
-#include "forms/all_forms.h"
+#include "bench/support/bench_program.h"
 #include "platform/imaging/buffer_return.h"
 #include "platform/runtime/headless_driver.h"
 #include "platform/runtime/services.h"
@@ -58,11 +56,11 @@ const Slot slots[] = {
 
 class Loads {
 public:
-    explicit Loads(const fs::path& root) : root_(root) {
+    explicit Loads(const bench::Program& program) : program_(program) {
         unsigned seed = 1;
         for (int side : {128, 256, 512, 1024, 2048})
             for (Kind kind : {Kind::Flat, Kind::PhotoLike, Kind::Noise}) {
-                pool_.push_back(root_ / "pool" / (std::to_string(pool_.size()) + ".png"));
+                pool_.push_back(program.runDirectory() / "pool" / (std::to_string(pool_.size()) + ".png"));
                 benchpictures::writePicture(pool_.back(), kind, side, seed++);
             }
     }
@@ -81,10 +79,10 @@ public:
 
 private:
     void load(const Slot& slot, std::size_t picture, std::size_t cutscenePicture) {
-        const fs::path file = root_ / "pic" / slot.folder / (std::string(slot.entry) + ".png");
+        const fs::path file = program_.file(slot.folder, slot.entry);
         place(pool_[picture], file);
         if (slot.cutsceneFolder)
-            place(pool_[cutscenePicture], root_ / "pic" / slot.cutsceneFolder / (std::string(slot.entry) + ".png"));
+            place(pool_[cutscenePicture], program_.file(slot.cutsceneFolder, slot.entry));
         if (slot.logoButton) {
             drive::answerNextFileDialog(file.string());
             drive::click({"ControlDesk", slot.logoButton});
@@ -100,7 +98,7 @@ private:
         fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     }
 
-    fs::path root_;
+    const bench::Program& program_;
     std::vector<fs::path> pool_;
     std::mt19937 random_{2024};
 };
@@ -109,16 +107,10 @@ private:
 
 int main(int argc, char** argv) {
     const int loads = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const fs::path root = fs::temp_directory_path() / ("bpdesk-loads-" + std::to_string(::getpid()));
-    fs::create_directories(root / "pic");
-    Loads pictures(root);
-    drive::resetForTests();
-    forms::registerAllForms();
-    runtime::setRunDirectoryForTests(root.string());
-    app::startProgram();
-    drive::pump();
+    bench::Program program;
     imaging::detail::waitForReturnedMemory();  // what start-up freed goes back once it is quiet
     const long started = residentKilobytes();
+    Loads pictures(program);
 
     // Warm up: fonts, caches and a picture in every slot before measuring.
     for (int i = 0; i < 300; ++i) pictures.next();
@@ -138,7 +130,5 @@ int main(int argc, char** argv) {
     std::printf("resident before, every slot holding the smallest picture: %.1f MB\n", before / 1024.0);
     std::printf("resident after:  %.1f MB (highest seen %.1f MB)\n", after / 1024.0, highest / 1024.0);
     std::printf("growth: %.2f MB (budget 2 MB)\n", (after - before) / 1024.0);
-    runtime::endRunForTests();
-    fs::remove_all(root);
     return 0;
 }

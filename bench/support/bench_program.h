@@ -14,6 +14,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    const std::filesystem::path& runDirectory() const { return root_; }
     // pic/<folder>/<entry>.png below the run directory.
     std::filesystem::path file(const std::string& folder, const std::string& entry) const;
 

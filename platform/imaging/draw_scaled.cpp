@@ -1,46 +1,20 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "platform/imaging/decoded_picture.h"
 #include "platform/imaging/picture_decoder.h"
+#include "platform/imaging/uncleared_surface.h"
 
 namespace imaging {
 namespace {
 
 using detail::OwnedSurface;
 
-const cairo_user_data_key_t pixelsKey{};
-
-// A surface whose memory is not cleared first: the paint of a scaled copy writes
-// every one of its pixels. Debug builds fill it with a pattern instead, so that a
-// pixel left unwritten shows in the tests.
-OwnedSurface unclearedSurface(int width, int height) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride <= 0 || height <= 0)
-        return nullptr;
-    const std::size_t size = std::size_t(stride) * std::size_t(height);
-    auto* pixels = static_cast<unsigned char*>(std::malloc(size));
-    if (pixels == nullptr)
-        return nullptr;
-#ifndef NDEBUG
-    std::memset(pixels, 0x5A, size);
-#endif
-    OwnedSurface surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface.get(), &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
-        surface = nullptr;
-        std::free(pixels);
-        return nullptr;
-    }
-    return surface;
-}
-
 // A copy of the source scaled by (sx, sy) into a new surface of width x height.
 OwnedSurface scaledCopy(cairo_surface_t* source, double sx, double sy, int width, int height) {
+    // The paint below writes every pixel of the copy.
     OwnedSurface copy = unclearedSurface(width, height);
     if (!copy)
         return nullptr;

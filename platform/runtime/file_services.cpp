@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/runtime/file_descriptor.h"
 #include "platform/runtime/runtime_state.h"
 #include "platform/runtime/services.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 // Nothing the program reads comes near this; a bigger file is no picture of ours.
 constexpr std::uint64_t MaxFileSize = 256ull * 1024 * 1024;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -51,7 +38,7 @@ namespace {
 // Read straight into bytes that are not cleared first: a picture file of several
 // megabytes is then written once.
 PictureBytes readFileAsNamed(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    detail::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return {};
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};

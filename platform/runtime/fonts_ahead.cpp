@@ -12,16 +12,9 @@ namespace {
 
 // Joined at the latest when the process ends by returning from main, as it does
 // when there is no display.
-struct JoinedThread {
-    std::thread thread;
-    ~JoinedThread() {
-        if (thread.joinable()) thread.join();
-    }
-};
-
-std::thread& fontsAhead() {
-    static JoinedThread ahead;
-    return ahead.thread;
+std::jthread& fontsAhead() {
+    static std::jthread ahead;
+    return ahead;
 }
 
 // The program's own face at the sizes of the desk's text and of the overlays'
@@ -50,7 +43,7 @@ void layOutSamples() {
 }  // namespace
 
 void warmFontsAhead() {
-    if (!fontsAhead().joinable()) fontsAhead() = std::thread(layOutSamples);
+    if (!fontsAhead().joinable()) fontsAhead() = std::jthread(layOutSamples);
 }
 
 void joinFontsAhead() {

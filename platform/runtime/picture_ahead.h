@@ -5,8 +5,8 @@
 // pictures shown by one action then decode side by side instead of one after the
 // other. A changed or unreadable file costs nothing but the thread's work.
 
+#include <future>
 #include <string>
-#include <thread>
 
 #include "platform/imaging/picture_decoder.h"
 
@@ -14,18 +14,15 @@ namespace runtime {
 
 class PictureAhead {
 public:
+    // The pixels decoded are let go when this goes, which waits for the thread.
     explicit PictureAhead(std::string path);
-    // Waits for the thread; the pixels decoded are let go only here.
-    ~PictureAhead();
-    PictureAhead(const PictureAhead&) = delete;
-    PictureAhead& operator=(const PictureAhead&) = delete;
 
     // Returns once the decode is over; before the load that should find it.
-    void wait();
+    void wait() const { decoded_.wait(); }
 
 private:
-    imaging::Pixels pixels_;
-    std::thread thread_;
+    // A shortage met on the thread stays in here: the load itself meets it and says so.
+    std::future<imaging::Pixels> decoded_;
 };
 
 }  // namespace runtime

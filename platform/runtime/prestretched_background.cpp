@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cerrno>
-#include <utility>
 
+#include "platform/runtime/file_descriptor.h"
 #include "platform/runtime/services.h"
 
 namespace runtime::detail {
@@ -86,21 +86,6 @@ bool fits(int width, int height) {
     return width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
 struct Mapping {
     void* base;
     std::size_t length;
@@ -134,7 +119,7 @@ imaging::OwnedSurface loadPrestretched(const std::string& folder, const FormDesc
                                        int clientHeight) {
     if (form.backgroundPicture.empty() || !fits(clientWidth, clientHeight)) return nullptr;
     const std::uint64_t key = keyOf(form, clientWidth, clientHeight);
-    Descriptor file(::open((folder + "/" + fileName(key)).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(::open((folder + "/" + fileName(key)).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return nullptr;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, clientWidth);
     const std::size_t pixelBytes = std::size_t(stride) * std::size_t(clientHeight);
@@ -202,7 +187,7 @@ std::string savePrestretched(const std::string& folder, const FormDesc& form, ca
     const std::string partial = path + ".part";
     bool written;
     {
-        Descriptor file(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileDescriptor file(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         written = file.get() >= 0 && writeAll(file.get(), &header, sizeof header) &&
                   writeAll(file.get(), pixels, pixelBytes) && ::close(file.release()) == 0;
     }

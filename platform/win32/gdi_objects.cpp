@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 
+#include "platform/imaging/uncleared_surface.h"
 #include "platform/win32/gdi_state.h"
 #include "platform/win32/text_layout.h"
 #include "platform/win32/text_layout_cache.h"
@@ -50,27 +50,16 @@ std::unique_ptr<GdiObject> makePen(COLORREF color, int width, bool null) {
     return p;
 }
 
-const cairo_user_data_key_t pixelsKey{};
-
 // A fresh GDI bitmap is black. Its pixels are written once, black, instead of
 // being cleared by the allocator and then painted: a picture control makes two
 // bitmaps of its size at every paint.
 cairo_surface_t* blackSurface(int width, int height) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride <= 0) return nullptr;
-    const std::size_t words = std::size_t(stride / 4) * std::size_t(height);
-    auto* pixels = static_cast<std::uint32_t*>(std::malloc(words * 4));
-    if (!pixels) return nullptr;
-    std::fill_n(pixels, words, 0xFF000000u);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                             CAIRO_FORMAT_ARGB32, width, height, stride);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        std::free(pixels);
-        return nullptr;
-    }
-    return s;
+    imaging::OwnedSurface s = imaging::unclearedSurface(width, height);
+    if (!s) return nullptr;
+    const std::size_t words = std::size_t(cairo_image_surface_get_stride(s.get()) / 4) * std::size_t(height);
+    std::fill_n(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s.get())), words, 0xFF000000u);
+    cairo_surface_mark_dirty(s.get());
+    return s.release();
 }
 
 HGDIOBJ addStock(std::unique_ptr<GdiObject> object) {
